@@ -1,0 +1,172 @@
+// The two input forms of the bank. Both check everything the rest of the program relies on,
+// so a broken bank stops start-up with a message instead of failing later in a session.
+#include "bank_loader.h"
+
+#include "bank_error.h"
+#include "bank_file.h"
+#include "base64.h"
+#include "csv_reader.h"
+#include "json_bank_reader.h"
+#include "utf8_check.h"
+#include "white_space.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+
+namespace {
+
+// The 1-based line of byte `offset`, counting LF, CR LF and a lone CR as one line end each.
+int line_of_offset(QByteArrayView bytes, qsizetype offset)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < offset; ++i) {
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')))
+            ++line;
+    }
+    return line;
+}
+
+int letter_index(char16_t c)
+{
+    switch (c) {
+    case u'A':
+    case u'a':
+        return 0;
+    case u'B':
+    case u'b':
+        return 1;
+    case u'C':
+    case u'c':
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+// The index that a CSV correct value names, or -1: trimmed and upper-cased it must be A, B
+// or C. No character other than a, b and c upper-cases to one of these three letters.
+int correct_index(QByteArrayView raw)
+{
+    if (raw.size() == 1)
+        return letter_index(static_cast<unsigned char>(raw[0]));
+    const QString text = QString::fromUtf8(raw);
+    const QStringView trimmed = trim_white_space(text);
+    return trimmed.size() == 1 ? letter_index(trimmed[0].unicode()) : -1;
+}
+
+} // namespace
+
+QByteArray read_bank_file(const QString &path, const QString &looked_in)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString where =
+            looked_in.isEmpty() ? QString() : QStringLiteral(" (looked in %1)").arg(looked_in);
+        throw BankError(
+            QStringLiteral("%1: cannot open%2: %3").arg(path, where, file.errorString()));
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw BankError(QStringLiteral("%1: cannot read: %2").arg(path, file.errorString()));
+    return bytes;
+}
+
+QuestionBank load_embedded_bank(QByteArrayView base64_text, const QString &origin)
+{
+    return load_json_bank(decode_base64(base64_text, origin), origin);
+}
+
+QuestionBank load_json_bank(QByteArrayView utf8_json, const QString &origin)
+{
+    if (const qsizetype bad = find_invalid_utf8(utf8_json); bad >= 0)
+        throw BankError(
+            QStringLiteral("%1: invalid UTF-8 in the JSON text at byte %2").arg(origin).arg(bad));
+    return read_json_bank(utf8_json, origin);
+}
+
+QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin)
+{
+    if (const qsizetype bad = find_invalid_utf8(bytes); bad >= 0) {
+        throw BankError(QStringLiteral("%1: invalid UTF-8 at byte %2 (line %3)")
+                            .arg(origin)
+                            .arg(bad)
+                            .arg(line_of_offset(bytes, bad)));
+    }
+    // A line break inside a quoted field reaches the text as one LF, whatever the file uses.
+    QByteArray lf_text;
+    QByteArrayView text = bytes;
+    if (bytes.contains('\r')) {
+        lf_text = to_lf_line_ends(bytes);
+        text = lf_text;
+    }
+
+    QuestionBank bank;
+    CsvReader reader(text, origin);
+    if (!reader.read_record())
+        return bank; // an empty file: no header, no questions
+
+    static constexpr std::array<const char *, 5> COLUMNS{"question", "answer_a", "answer_b",
+                                                         "answer_c", "correct"};
+    std::array<qsizetype, 5> column;
+    column.fill(-1);
+    for (qsizetype field = 0; field < reader.field_count(); ++field) {
+        for (std::size_t k = 0; k < COLUMNS.size(); ++k) {
+            if (reader.field(field) == QByteArrayView(COLUMNS[k]))
+                column[k] = field; // the last column of a name counts
+        }
+    }
+
+    bank.reserve(static_cast<std::size_t>(text.size() / 100));
+    while (reader.read_record()) {
+        if (reader.field_count() == 0)
+            continue; // an empty line
+        const int line = reader.record_line();
+        for (std::size_t k = 0; k < COLUMNS.size(); ++k) {
+            if (column[k] < 0) {
+                throw BankError(QStringLiteral("%1 line %2: the header has no column \"%3\"")
+                                    .arg(origin)
+                                    .arg(line)
+                                    .arg(QLatin1StringView(COLUMNS[k])));
+            }
+        }
+        if (column[4] >= reader.field_count()) {
+            throw BankError(QStringLiteral("%1 line %2: the record has no correct value")
+                                .arg(origin)
+                                .arg(line));
+        }
+        const QByteArrayView raw_correct = reader.field(column[4]);
+        const int correct = correct_index(raw_correct);
+        if (correct < 0) {
+            throw BankError(QStringLiteral("%1 line %2: correct value \"%3\" is not A, B or C")
+                                .arg(origin)
+                                .arg(line)
+                                .arg(QString::fromUtf8(raw_correct)));
+        }
+        // A short record that still has its correct value leaves the missing texts empty.
+        const auto text_of = [&reader](qsizetype index) {
+            return index < reader.field_count() ? QString::fromUtf8(reader.field(index))
+                                                : QString();
+        };
+        bank.push_back(Question{text_of(column[0]),
+                                {text_of(column[1]), text_of(column[2]), text_of(column[3])},
+                                correct});
+    }
+    return bank;
+}
+
+QuestionBank load_csv_file(const QString &path)
+{
+    return parse_csv_bank(read_bank_file(path), path);
+}
+
+QString find_questions_csv(const QString &program_dir, const QString &working_dir)
+{
+    const QString beside_program = QDir(program_dir).filePath(QStringLiteral("questions.csv"));
+    if (QFileInfo::exists(beside_program))
+        return beside_program;
+    return QDir(working_dir).filePath(QStringLiteral("questions.csv"));
+}

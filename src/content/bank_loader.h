@@ -1,0 +1,28 @@
+// Reading a question bank from its two input forms: the embedded text (base64 of a UTF-8
+// JSON array) and the CSV question file. Every function throws BankError on failure, with a
+// message that starts with `origin` (a file name or "embedded bank") and names the place.
+#pragma once
+
+#include "question.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+/// Decodes embedded bank text: base64 (bytes outside the alphabet skipped), strict UTF-8, one
+/// JSON array of question objects. Throws BankError on any failure, an empty text included.
+QuestionBank load_embedded_bank(QByteArrayView base64_text, const QString &origin);
+
+/// Parses a UTF-8 JSON document holding the bank array. Throws BankError on invalid UTF-8,
+/// invalid JSON (a leading byte-order mark included) or an entry of the wrong shape.
+QuestionBank load_json_bank(QByteArrayView utf8_json, const QString &origin);
+
+/// Parses CSV bank bytes with a header row naming the columns question, answer_a, answer_b,
+/// answer_c and correct. Throws BankError naming the line of the first failing record.
+QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin);
+
+/// Reads and parses the CSV file at `path`. Throws BankError when it cannot be read or parsed.
+QuestionBank load_csv_file(const QString &path);
+
+/// The questions.csv to read: the one in `program_dir` when it exists, else the one in
+/// `working_dir` (returned even when missing, so that opening it reports the failure).
+QString find_questions_csv(const QString &program_dir, const QString &working_dir);

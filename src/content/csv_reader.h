@@ -1,0 +1,48 @@
+// A CSV record reader over UTF-8 bytes: comma-separated fields, double-quoted fields that may
+// hold commas, doubled quotes and line breaks, read leniently (a quote inside an unquoted
+// field is an ordinary character, text after a closing quote joins the field, and a quote
+// left open runs to the end of the text).
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+/// `text` with every CR LF and every lone CR turned into one LF. Never fails.
+QByteArray to_lf_line_ends(QByteArrayView text);
+
+class CsvReader {
+  public:
+    /// Reads `text`, whose line ends must all be LF; `text` must outlive the reader.
+    /// `origin` starts every error message.
+    CsvReader(QByteArrayView text, const QString &origin);
+
+    /// Reads the next record; false at the end of the text. An empty line is a record with
+    /// no fields. Throws BankError naming the line when the record holds a NUL character.
+    bool read_record();
+
+    /// The physical line (1-based) where the current record starts.
+    int record_line() const { return m_record_line; }
+    qsizetype field_count() const { return static_cast<qsizetype>(m_bounds.size()); }
+    /// The bytes of field `index` of the current record, valid until the next read.
+    QByteArrayView field(qsizetype index) const
+    {
+        const auto &[start, length] = m_bounds[static_cast<std::size_t>(index)];
+        return QByteArrayView(m_fields.constData() + start, length);
+    }
+
+  private:
+    [[noreturn]] void fail_nul() const;
+    void end_field(qsizetype field_start);
+
+    const char *m_pos;
+    const char *m_end;
+    QString m_origin;
+    int m_line = 1;
+    int m_record_line = 0;
+    QByteArray m_fields; // the current record's field bytes, one after the other
+    std::vector<std::pair<qsizetype, qsizetype>> m_bounds;
+};

@@ -1,0 +1,14 @@
+#include "show_correct.h"
+
+#include "build_settings.h"
+#include "white_space.h"
+
+#include <QString>
+
+bool show_correct_from(QStringView setting)
+{
+    // Lower-casing, not case folding: only "yes" in upper and lower case letters counts.
+    return trim_white_space(setting).toString().toLower() == QLatin1StringView("yes");
+}
+
+const bool SHOW_CORRECT = show_correct_from(QString::fromUtf8(EMBEDDED_SHOW_CORRECT));

@@ -1,0 +1,136 @@
+// The info popup: every 25 answers a modal window with one academy fact and the website link.
+#include "info_popup.h"
+
+#include "build_settings.h"
+#include "quorvia_app.h"
+#include "theme.h"
+#include "widgets.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QPushButton>
+#include <QUrl>
+
+using namespace theme;
+
+const QStringList POPUP_MESSAGES = {
+    QStringLiteral("More than 3,500 students use the free and openly accessible courses of the TALUVE online Academy."),
+    QStringLiteral("More than 1,000 PCs have been donated by TALUVE and Pelmarin to schools in Africa."),
+    QStringLiteral("More than 300,000 topics of the TALUVE online Academy have been studied so far."),
+    QStringLiteral("More than 20,000 lesson quizzes have been correctly answered by enrolled students."),
+    QStringLiteral("More than 2,500,000 points have been earned by the diligent students of the TALUVE online Academy."),
+};
+
+namespace {
+
+constexpr int POPUP_WIDTH = 520;
+constexpr int POPUP_HEIGHT = 280;
+
+// Integer division rounding towards minus infinity, also for a negative difference.
+int floor_half(int value)
+{
+    return value >= 0 ? value / 2 : -((-value + 1) / 2);
+}
+
+void open_website()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(WEBSITE_URL)));
+}
+
+QPushButton *make_popup_button(const QString &text, const char *name, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setFont(theme::font(12, true));
+    button->setFixedSize(160, 38);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+} // namespace
+
+InfoPopup::InfoPopup(QWidget *owner) : QWidget(owner, Qt::Dialog)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void InfoPopup::closeEvent(QCloseEvent *event)
+{
+    // The window manager's close button acts like CONTINUE; the owner decides when it goes.
+    event->ignore();
+    Q_EMIT close_requested();
+}
+
+void QuorviaApp::_show_info_popup(std::function<void()> on_continue)
+{
+    const QString message = POPUP_MESSAGES[session.popup_index % POPUP_MESSAGES.size()];
+    ++session.popup_index;
+
+    auto *popup = new InfoPopup(this);
+    m_popup_open = true;
+    popup->setWindowTitle(QStringLiteral("TALUVE online Academy"));
+    QPalette background = popup->palette();
+    background.setColor(QPalette::Window, BG_COLOR);
+    popup->setPalette(background);
+    popup->setAutoFillBackground(true);
+    popup->setFixedSize(POPUP_WIDTH, POPUP_HEIGHT);
+
+    // Centred over the main window where it stands now.
+    const QRect owner = geometry();
+    popup->setGeometry(owner.x() + floor_half(owner.width() - POPUP_WIDTH),
+                       owner.y() + floor_half(owner.height() - POPUP_HEIGHT), POPUP_WIDTH, POPUP_HEIGHT);
+    popup->setWindowModality(Qt::ApplicationModal);
+
+    auto *stack = new QVBoxLayout(popup);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    add_centred(stack, make_label(QStringLiteral("TALUVE online Academy"), 20, true, TEAL, popup),
+                {.above = 22, .below = 6});
+    auto *rule = new RoundedBox(GOLD, 2, {}, 0, popup);
+    rule->setFixedSize(80, 2);
+    add_centred(stack, rule, {.below = 14});
+    QLabel *text = make_label(message, 14, false, TEXT_DARK, popup);
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    text->setMaximumWidth(460);
+    add_stretched(stack, text, {.below = 8, .left = 24, .right = 24});
+
+    auto *link = new LinkLabel(QString::fromUtf8(WEBSITE_URL), popup);
+    link->setFont(theme::font(13, true));
+    set_text_color(link, TEAL);
+    connect(link, &LinkLabel::activated, popup, &open_website);
+    add_centred(stack, link, {.below = 16});
+
+    auto *button_row = new QWidget(popup);
+    auto *buttons = new QHBoxLayout(button_row);
+    buttons->setContentsMargins(8, 0, 8, 0);
+    buttons->setSpacing(16);
+    QPushButton *open = make_popup_button(QStringLiteral("OPEN WEBSITE"), "openWebsite", button_row);
+    QPushButton *resume = make_popup_button(QStringLiteral("CONTINUE"), "continueButton", button_row);
+    buttons->addWidget(open);
+    buttons->addWidget(resume);
+    add_centred(stack, button_row, {.below = 18});
+    stack->addStretch(1);
+
+    const auto close = [this, popup, on_continue] { _on_close(popup, on_continue); };
+    connect(open, &QPushButton::clicked, popup, [close] {
+        open_website();
+        close();
+    });
+    connect(resume, &QPushButton::clicked, popup, close);
+    connect(popup, &InfoPopup::close_requested, popup, close);
+
+    popup->show();
+}
+
+void QuorviaApp::_on_close(InfoPopup *popup, const std::function<void()> &on_continue)
+{
+    if (!m_popup_open)
+        return; // this popup has already closed
+    m_popup_open = false;
+    const std::function<void()> resume = on_continue; // outlives the popup's connections
+    dispose(popup);
+    resume();
+}

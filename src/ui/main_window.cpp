@@ -1,0 +1,157 @@
+// Start-up of the main window and the steps every screen shares.
+#include "quorvia_app.h"
+
+#include "bank_error.h"
+#include "images.h"
+#include "load_questions.h"
+#include "show_correct.h"
+#include "theme.h"
+#include "widgets.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTimerEvent>
+
+namespace {
+
+constexpr QSize WINDOW_SIZE{960, 720};
+constexpr QSize MINIMUM_WINDOW_SIZE{880, 660};
+constexpr QSize LOGO_LARGE_SIZE{340, 105};
+constexpr QSize LOGO_MEDIUM_SIZE{240, 74};
+constexpr QSize LOGO_SMALL_SIZE{180, 56};
+
+std::optional<QImage> decode_picture(QByteArrayView b64_data)
+{
+    auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(b64_data.data(), b64_data.size()),
+                                                  QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded || decoded.decoded.isEmpty())
+        return std::nullopt;
+    QImage image = QImage::fromData(decoded.decoded);
+    if (image.isNull())
+        return std::nullopt;
+    return image;
+}
+
+} // namespace
+
+StartupInputs StartupInputs::built_in()
+{
+    return StartupInputs{load_questions, QByteArrayView(LOGO_B64.data(), qsizetype(LOGO_B64.size())),
+                         QByteArrayView(FAVICON_B64.data(), qsizetype(FAVICON_B64.size())), entropy_seed(),
+                         SHOW_CORRECT};
+}
+
+std::optional<QPixmap> decode_image(QByteArrayView b64_data, QSize size)
+{
+    const std::optional<QImage> picture = decode_picture(b64_data);
+    if (!picture || size.isEmpty())
+        return std::nullopt;
+    // Drawn from the full picture at the screen's density, so it stays crisp when scaled up.
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap = QPixmap::fromImage(picture->scaled(size * ratio, Qt::IgnoreAspectRatio,
+                                                        Qt::SmoothTransformation));
+    if (pixmap.isNull())
+        return std::nullopt;
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+QuorviaApp::QuorviaApp(const StartupInputs &inputs)
+    : session(inputs.seed), m_show_correct(inputs.show_correct)
+{
+    setWindowTitle(QStringLiteral("TALUVE Quorvia"));
+    resize(WINDOW_SIZE);
+    setMinimumSize(MINIMUM_WINDOW_SIZE);
+
+    theme::apply_light_theme(*qApp);
+    QPalette window_palette = palette();
+    window_palette.setColor(QPalette::Window, theme::BG_COLOR);
+    setPalette(window_palette);
+    setAutoFillBackground(true);
+
+    // The icon of this window only; a picture that does not decode leaves the default icon.
+    if (std::optional<QImage> icon = decode_picture(inputs.icon_b64)) {
+        _icon_photo = QPixmap::fromImage(*icon);
+        setWindowIcon(QIcon(*_icon_photo));
+    }
+
+    all_questions = inputs.load_bank(); // a BankError here ends start-up
+
+    logo_large = decode_image(inputs.logo_b64, LOGO_LARGE_SIZE);
+    logo_medium = decode_image(inputs.logo_b64, LOGO_MEDIUM_SIZE);
+    logo_small = decode_image(inputs.logo_b64, LOGO_SMALL_SIZE);
+
+    screen = QStringLiteral("welcome");
+
+    auto *central = new QWidget(this);
+    auto *outer = new QVBoxLayout(central);
+    outer->setContentsMargins(30, 24, 30, 24);
+    outer->setSpacing(0);
+    main_frame = new QWidget(central);
+    main_frame->setObjectName(QStringLiteral("main_frame"));
+    auto *frame_layout = new QVBoxLayout(main_frame);
+    frame_layout->setContentsMargins(0, 0, 0, 0);
+    frame_layout->setSpacing(0);
+    outer->addWidget(main_frame);
+    setCentralWidget(central);
+
+    // Every key press anywhere in this window goes to _on_key, whichever widget has focus.
+    qApp->installEventFilter(this);
+
+    show_welcome();
+}
+
+QuorviaApp::~QuorviaApp()
+{
+    qApp->removeEventFilter(this);
+}
+
+void QuorviaApp::_clear()
+{
+    if (m_screen_root) {
+        dispose(m_screen_root);
+        m_screen_root = nullptr;
+    }
+    if (auto_advance_id != 0) {
+        killTimer(auto_advance_id);
+        auto_advance_id = 0;
+    }
+    answer_buttons = {};
+    _rep_value = nullptr;
+    per_q_label = nullptr;
+    _feedback = nullptr;
+}
+
+QWidget *QuorviaApp::_new_screen_root()
+{
+    m_screen_root = new QWidget(main_frame);
+    auto *stack = new QVBoxLayout(m_screen_root);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    main_frame->layout()->addWidget(m_screen_root);
+    return m_screen_root;
+}
+
+bool QuorviaApp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
+        && static_cast<QWidget *>(watched)->window() == this) {
+        _on_key(static_cast<const QKeyEvent &>(*event));
+        return true; // no widget of the window acts on keys itself
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void QuorviaApp::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == auto_advance_id && auto_advance_id != 0) {
+        _next_question();
+        return;
+    }
+    QMainWindow::timerEvent(event);
+}

@@ -1,0 +1,168 @@
+#include "widgets.h"
+
+#include "theme.h"
+
+#include <QBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+RoundedBox::RoundedBox(QColor fill, int radius, QColor border, int border_width, QWidget *parent)
+    : QWidget(parent), m_fill(fill), m_border(border), m_radius(radius),
+      m_border_width(border_width)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+void RoundedBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF outer = QRectF(rect());
+    if (m_border_width > 0 && m_border.isValid()) {
+        // Border as the ring between the outline and the inset fill, so it stays crisp.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_border);
+        painter.drawRoundedRect(outer, m_radius, m_radius);
+        const qreal inset = m_border_width;
+        const qreal inner_radius = qMax<qreal>(0, m_radius - inset);
+        painter.setBrush(m_fill);
+        painter.drawRoundedRect(outer.adjusted(inset, inset, -inset, -inset), inner_radius,
+                                inner_radius);
+    } else {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_fill);
+        painter.drawRoundedRect(outer, m_radius, m_radius);
+    }
+}
+
+ProgressTrack::ProgressTrack(double fraction, int height, QColor fill, QColor track, QWidget *parent)
+    : QWidget(parent), m_fraction(qBound(0.0, fraction, 1.0)), m_fill(fill), m_track(track)
+{
+    setFixedHeight(height);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ProgressTrack::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const QRectF bar = QRectF(rect());
+    const qreal radius = bar.height() / 2;
+    QPainterPath track;
+    track.addRoundedRect(bar, radius, radius);
+    painter.fillPath(track, m_track);
+    if (m_fraction > 0) {
+        painter.setClipPath(track);
+        QPainterPath filled;
+        filled.addRoundedRect(QRectF(0, 0, bar.width() * m_fraction, bar.height()), radius, radius);
+        painter.fillPath(filled, m_fill);
+    }
+}
+
+LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
+{
+    setTextFormat(Qt::PlainText);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void LinkLabel::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        event->accept();
+        Q_EMIT activated();
+        return;
+    }
+    QLabel::mousePressEvent(event);
+}
+
+StepSlider::StepSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent) {}
+
+void StepSlider::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        QStyleOptionSlider option;
+        initStyleOption(&option);
+        const QRect handle =
+            style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, this);
+        if (!handle.contains(event->position().toPoint())) {
+            const QRect groove =
+                style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderGroove, this);
+            const int span = groove.width() - handle.width();
+            const int x = event->position().toPoint().x() - groove.x() - handle.width() / 2;
+            setValue(QStyle::sliderValueFromPosition(minimum(), maximum(), x, qMax(1, span)));
+        }
+    }
+    // The base class then starts a drag when the knob is under the pointer.
+    QSlider::mousePressEvent(event);
+}
+
+QLabel *make_label(const QString &text, int pixel_size, bool bold, const QColor &color,
+                   QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
+    label->setFont(theme::font(pixel_size, bold));
+    set_text_color(label, color);
+    return label;
+}
+
+void set_text_color(QWidget *widget, const QColor &color)
+{
+    QPalette palette = widget->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, color);
+    widget->setPalette(palette);
+}
+
+QString literal_button_text(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return escaped;
+}
+
+void add_centred(QBoxLayout *stack, QWidget *widget, Spacing spacing)
+{
+    if (spacing.above > 0)
+        stack->addSpacing(spacing.above);
+    if (spacing.left > 0 || spacing.right > 0) {
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(spacing.left, 0, spacing.right, 0);
+        row->setSpacing(0);
+        row->addWidget(widget, 0, Qt::AlignHCenter);
+        stack->addLayout(row);
+    } else {
+        stack->addWidget(widget, 0, Qt::AlignHCenter);
+    }
+    if (spacing.below > 0)
+        stack->addSpacing(spacing.below);
+}
+
+void add_stretched(QBoxLayout *stack, QWidget *widget, Spacing spacing)
+{
+    if (spacing.above > 0)
+        stack->addSpacing(spacing.above);
+    if (spacing.left > 0 || spacing.right > 0) {
+        auto *row = new QHBoxLayout;
+        row->setContentsMargins(spacing.left, 0, spacing.right, 0);
+        row->setSpacing(0);
+        row->addWidget(widget);
+        stack->addLayout(row);
+    } else {
+        stack->addWidget(widget);
+    }
+    if (spacing.below > 0)
+        stack->addSpacing(spacing.below);
+}
+
+void dispose(QWidget *widget)
+{
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
+}

@@ -1,0 +1,100 @@
+// Small widgets shared by the screens: painted rounded boxes, the progress track, the link
+// label, the mastery slider, and factories for labels that show outside text as it is.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QSlider>
+#include <QWidget>
+
+class QBoxLayout;
+
+/// A container with a rounded fill and an optional border, painted directly: cheaper than a
+/// stylesheet and exact in its radius.
+class RoundedBox : public QWidget {
+    Q_OBJECT
+public:
+    RoundedBox(QColor fill, int radius, QColor border = {}, int border_width = 0,
+               QWidget *parent = nullptr);
+
+    QColor fill() const { return m_fill; }
+    QColor border() const { return m_border; }
+    int radius() const { return m_radius; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QColor m_fill;
+    QColor m_border;
+    int m_radius;
+    int m_border_width;
+};
+
+/// A horizontal bar filled to a fraction, with rounded ends on track and fill.
+class ProgressTrack : public QWidget {
+    Q_OBJECT
+public:
+    ProgressTrack(double fraction, int height, QColor fill, QColor track, QWidget *parent = nullptr);
+    double fraction() const { return m_fraction; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    double m_fraction;
+    QColor m_fill;
+    QColor m_track;
+};
+
+/// A plain-text label that asks for a hand pointer and reports presses of the left button.
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void activated();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+/// A slider that jumps to the step under the pointer when its track is pressed, instead of
+/// creeping towards it one page at a time.
+class StepSlider : public QSlider {
+    Q_OBJECT
+public:
+    explicit StepSlider(QWidget *parent = nullptr);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+/// A label showing `text` literally (no markup), in the given font and colour.
+QLabel *make_label(const QString &text, int pixel_size, bool bold, const QColor &color,
+                   QWidget *parent = nullptr);
+
+/// Sets a label's text colour.
+void set_text_color(QWidget *widget, const QColor &color);
+
+/// `text` with every '&' doubled, so a button shows it instead of taking a shortcut.
+QString literal_button_text(const QString &text);
+
+/// Takes a finished screen or popup out of the widget tree at once and deletes it once control
+/// is back in the event loop: the click or key that led here may still be inside its widgets.
+void dispose(QWidget *widget);
+
+/// A spacing around one element of a stack, outside the element.
+struct Spacing {
+    int above = 0;
+    int below = 0;
+    int left = 0;
+    int right = 0;
+};
+
+/// Adds `widget` to a vertical `stack`, centred in its width, with `spacing` around it.
+void add_centred(QBoxLayout *stack, QWidget *widget, Spacing spacing);
+
+/// Adds `widget` to a vertical `stack`, stretched across its width less the side spacing.
+void add_stretched(QBoxLayout *stack, QWidget *widget, Spacing spacing);

@@ -1,0 +1,337 @@
+// Start-up, the main window and the welcome screen, driven offscreen.
+#include "bank_error.h"
+#include "build_settings.h"
+#include "quorvia_probe.h"
+#include "theme.h"
+
+#include <QDesktopServices>
+#include <QSlider>
+#include <QStyle>
+#include <QtTest>
+
+using namespace theme;
+
+// Records the addresses the program asks the desktop to open, instead of starting a browser.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class TestWelcome : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void window_and_start_up();
+    void content_area_keeps_its_margins();
+    void fonts_render_real_text();
+    void welcome_elements_data();
+    void welcome_elements();
+    void elements_stack_in_order();
+    void pills_show_the_bank_size();
+    void slider_sets_the_mastery_level();
+    void keys_do_nothing_on_welcome();
+    void link_opens_the_website();
+    void start_training_begins_a_session();
+    void empty_bank_goes_straight_to_results();
+    void undecodable_pictures_are_left_out();
+    void failed_bank_load_stops_start_up();
+    void grab_welcome_screen();
+
+private:
+    UrlRecorder m_urls;
+};
+
+void TestWelcome::initTestCase()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+}
+
+void TestWelcome::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+void TestWelcome::window_and_start_up()
+{
+    QuorviaApp app(inputs_with(numbered_bank(3)));
+    QuorviaProbe probe(app);
+    QCOMPARE(app.windowTitle(), QStringLiteral("TALUVE Quorvia"));
+    QCOMPARE(app.size(), QSize(960, 720));
+    QCOMPARE(app.minimumSize(), QSize(880, 660));
+    QVERIFY(app.maximumWidth() >= QWIDGETSIZE_MAX);
+    QCOMPARE(app.palette().color(QPalette::Window), BG_COLOR);
+    QCOMPARE(probe.screen(), QStringLiteral("welcome"));
+    QCOMPARE(probe.auto_advance_id(), 0);
+    QVERIFY(probe.answer_buttons().isEmpty());
+    QCOMPARE(probe.session().required_correct, 3);
+    QCOMPARE(probe.session().next_popup_at, 25);
+
+    // The icon belongs to this window only, decoded from the built-in picture.
+    QVERIFY(probe.icon_photo());
+    QCOMPARE(probe.icon_photo()->size(), QSize(192, 192));
+    QVERIFY(!app.windowIcon().isNull());
+    QVERIFY(QApplication::windowIcon().isNull());
+
+    // The logo is decoded once at three exact sizes.
+    QCOMPARE(probe.logo_large()->deviceIndependentSize().toSize(), QSize(340, 105));
+    QCOMPARE(probe.logo_medium()->deviceIndependentSize().toSize(), QSize(240, 74));
+    QCOMPARE(probe.logo_small()->deviceIndependentSize().toSize(), QSize(180, 56));
+
+    // A light appearance whatever the desktop: the explicit palette.
+    QCOMPARE(QApplication::palette().color(QPalette::Base), CARD_COLOR);
+    QCOMPARE(QApplication::palette().color(QPalette::WindowText), TEXT_DARK);
+}
+
+void TestWelcome::content_area_keeps_its_margins()
+{
+    QuorviaApp app(inputs_with(numbered_bank(3)));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    for (QSize size : {QSize(960, 720), QSize(1200, 900)}) {
+        app.resize(size);
+        QTRY_COMPARE(app.size(), size);
+        QApplication::processEvents();
+        const QRect frame(probe.main_frame()->mapTo(&app, QPoint(0, 0)), probe.main_frame()->size());
+        QCOMPARE(frame, QRect(30, 24, size.width() - 60, size.height() - 48));
+    }
+    app.resize(500, 400);
+    QApplication::processEvents();
+    QVERIFY(app.width() >= 880 && app.height() >= 660);
+}
+
+void TestWelcome::fonts_render_real_text()
+{
+    // Without installed fonts every glyph is an empty box and grabs would still look busy.
+    const QFont font = theme::font(16, false);
+    QVERIFY(!QFontInfo(font).family().isEmpty());
+    const QFontMetrics metrics(font);
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("iiii")) < metrics.horizontalAdvance(QStringLiteral("WWWW")));
+}
+
+void TestWelcome::welcome_elements_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("pixel_size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("heading") << "Quorvia" << 48 << true << TEAL;
+    QTest::newRow("subtitle") << "Interactive Exam Training" << 17 << false << TEXT_MEDIUM;
+    QTest::newRow("second subtitle") << "for free courses" << 15 << false << TEXT_MEDIUM;
+    QTest::newRow("link") << QString::fromUtf8(WEBSITE_URL) << 13 << true << TEAL;
+    QTest::newRow("pill") << "random order" << 12 << true << TEAL;
+    QTest::newRow("ampersand pill") << "score & streaks" << 12 << true << TEAL;
+    QTest::newRow("caption") << "MASTERY LEVEL" << 11 << true << GOLD;
+    QTest::newRow("mastery question")
+        << "How many times must a question be answered correctly\nbefore it is marked as learned?" << 14
+        << false << TEXT_DARK;
+    QTest::newRow("level value") << "3" << 34 << true << TEAL;
+    QTest::newRow("hint") << "Answer with mouse click or press  A  /  B  /  C" << 12 << false << TEXT_LIGHT;
+}
+
+void TestWelcome::welcome_elements()
+{
+    QFETCH(QString, text);
+    QuorviaApp app(inputs_with(numbered_bank(3)));
+    QLabel *label = find_label(&app, text);
+    QVERIFY2(label, qPrintable(text));
+    QCOMPARE(label->textFormat(), Qt::PlainText);
+    QTEST(label->font().pixelSize(), "pixel_size");
+    QTEST(label->font().bold(), "bold");
+    QTEST(text_color(label), "color");
+}
+
+void TestWelcome::elements_stack_in_order()
+{
+    QuorviaApp app(inputs_with(numbered_bank(3)));
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    const auto top = [&](QWidget *widget) { return widget->mapTo(&app, QPoint(0, 0)).y(); };
+    const auto bottom = [&](QWidget *widget) { return top(widget) + widget->height(); };
+    QLabel *logo = nullptr;
+    for (QLabel *label : app.findChildren<QLabel *>()) {
+        if (!label->pixmap().isNull())
+            logo = label;
+    }
+    QVERIFY(logo);
+    QLabel *heading = find_label(&app, QStringLiteral("Quorvia"));
+    QLabel *link = find_label(&app, QString::fromUtf8(WEBSITE_URL));
+    QPushButton *start = find_button(&app, QStringLiteral("START TRAINING"));
+    QLabel *hint = find_label(&app, QStringLiteral("Answer with mouse click or press  A  /  B  /  C"));
+    QCOMPARE(top(logo), 24 + 10);
+    QCOMPARE(logo->size(), QSize(340, 105));
+    QCOMPARE(top(heading), bottom(logo) + 20);
+    QCOMPARE(start->size(), QSize(300, 54));
+    QCOMPARE(top(hint), bottom(start) + 12);
+    QVERIFY(top(link) < top(start));
+    // Centred in the window.
+    QCOMPARE(start->mapTo(&app, QPoint(0, 0)).x() + 150, app.width() / 2);
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+}
+
+void TestWelcome::pills_show_the_bank_size()
+{
+    for (int size : {0, 7, 300}) {
+        QuorviaApp app(inputs_with(numbered_bank(size)));
+        QVERIFY2(find_label(&app, QStringLiteral("%1 questions").arg(size)), "count pill");
+    }
+}
+
+void TestWelcome::slider_sets_the_mastery_level()
+{
+    QuorviaApp app(inputs_with(numbered_bank(3)));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    auto *slider = app.findChild<QSlider *>();
+    QVERIFY(slider);
+    QCOMPARE(slider->minimum(), 1);
+    QCOMPARE(slider->maximum(), 5);
+    QCOMPARE(slider->value(), 3);
+    QCOMPARE(slider->focusPolicy(), Qt::NoFocus);
+
+    // A press near the right end of the track jumps to 5; one near the left to 1.
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 3, slider->height() / 2));
+    QCOMPARE(slider->value(), 5);
+    QCOMPARE(probe.session().required_correct, 5);
+    QCOMPARE(probe.rep_value()->text(), QStringLiteral("5"));
+    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(3, slider->height() / 2));
+    QCOMPARE(probe.session().required_correct, 1);
+    QCOMPARE(probe.rep_value()->text(), QStringLiteral("1"));
+
+    // The next session runs at that level; a later visit shows the level in force.
+    slider->setValue(4);
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    QCOMPARE(probe.session().required_correct, 4);
+    QCOMPARE(probe.per_q_label()->text(), QStringLiteral("THIS QUESTION   0  /  0  /  0  /  0"));
+    app.show_welcome();
+    QCOMPARE(app.findChild<QSlider *>()->value(), 4);
+    QCOMPARE(probe.rep_value()->text(), QStringLiteral("4"));
+}
+
+void TestWelcome::keys_do_nothing_on_welcome()
+{
+    QuorviaApp app(inputs_with(numbered_bank(3)));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    auto *slider = app.findChild<QSlider *>();
+    const QList<QWidget *> targets = {&app, slider, find_button(&app, QStringLiteral("START TRAINING"))};
+    for (QWidget *target : targets) {
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Right, Qt::Key_Left,
+                            Qt::Key_Up, Qt::Key_PageUp, Qt::Key_End, Qt::Key_A, Qt::Key_1, Qt::Key_Tab})
+            QTest::keyClick(target, key);
+    }
+    QCOMPARE(probe.screen(), QStringLiteral("welcome"));
+    QCOMPARE(slider->value(), 3);
+    QCOMPARE(probe.session().required_correct, 3);
+    QCOMPARE(probe.rep_value()->text(), QStringLiteral("3"));
+}
+
+void TestWelcome::link_opens_the_website()
+{
+    QuorviaApp app(inputs_with(numbered_bank(3)));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    m_urls.opened.clear();
+    QLabel *link = find_label(&app, QString::fromUtf8(WEBSITE_URL));
+    QTest::mouseClick(link, Qt::LeftButton);
+    QTest::mouseClick(link, Qt::RightButton);
+    QCOMPARE(m_urls.opened, QList<QUrl>{QUrl(QString::fromUtf8(WEBSITE_URL))});
+    QCOMPARE(probe.screen(), QStringLiteral("welcome"));
+    QCOMPARE(app.findChild<QSlider *>()->value(), 3);
+}
+
+void TestWelcome::start_training_begins_a_session()
+{
+    QuorviaApp app(inputs_with(numbered_bank(3)));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    QTest::mouseClick(find_button(&app, QStringLiteral("START TRAINING")), Qt::LeftButton);
+    QCOMPARE(probe.screen(), QStringLiteral("quiz"));
+    QCOMPARE(probe.session().round_number, 1);
+    QCOMPARE(probe.answer_buttons().size(), 3);
+    // The welcome screen is gone from the content area at once.
+    QVERIFY(!find_button(probe.main_frame(), QStringLiteral("START TRAINING")));
+    QVERIFY(!probe.rep_value());
+}
+
+void TestWelcome::empty_bank_goes_straight_to_results()
+{
+    QuorviaApp app(inputs_with({}));
+    QuorviaProbe probe(app);
+    QVERIFY(find_label(&app, QStringLiteral("0 questions")));
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    QCOMPARE(probe.screen(), QStringLiteral("results"));
+    QCOMPARE(probe.session().round_number, 0);
+}
+
+void TestWelcome::undecodable_pictures_are_left_out()
+{
+    // A logo that does not decode leaves every screen without it and without its spacing.
+    StartupInputs inputs = inputs_with(numbered_bank(2));
+    inputs.logo_b64 = "bm90IGEgcGljdHVyZQ==";
+    inputs.icon_b64 = "%%%";
+    QuorviaApp app(inputs);
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    QVERIFY(!probe.logo_large() && !probe.logo_medium() && !probe.logo_small());
+    QVERIFY(!probe.icon_photo());
+    QVERIFY(app.windowIcon().isNull());
+    const auto pictures = [&] {
+        int count = 0;
+        for (QLabel *label : probe.main_frame()->findChildren<QLabel *>())
+            count += !label->pixmap().isNull();
+        return count;
+    };
+    QCOMPARE(pictures(), 0);
+    QCOMPARE(find_label(&app, QStringLiteral("Quorvia"))->mapTo(&app, QPoint(0, 0)).y(), 24);
+
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    QCOMPARE(pictures(), 0);
+    QCOMPARE(probe.screen(), QStringLiteral("quiz"));
+    probe.session().required_correct = 0; // forces the results screen at the next round
+    probe.session().current_index = 1;
+    probe.expire_pause();
+    app.show_results();
+    QApplication::processEvents();
+    QCOMPARE(pictures(), 0);
+    QCOMPARE(find_label(&app, QStringLiteral("TRAINING COMPLETE"))->mapTo(&app, QPoint(0, 0)).y(), 24);
+}
+
+void TestWelcome::failed_bank_load_stops_start_up()
+{
+    StartupInputs inputs = inputs_with({});
+    inputs.load_bank = []() -> QuestionBank { throw BankError(QStringLiteral("questions.csv line 7: bad")); };
+    QVERIFY_THROWS_EXCEPTION(BankError, QuorviaApp app(inputs));
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        QVERIFY(!widget->isVisible());
+}
+
+void TestWelcome::grab_welcome_screen()
+{
+    QuorviaApp app(inputs_with(numbered_bank(300)));
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    const QImage image = app.grab().toImage();
+    const QString path = QDir(QStringLiteral(QUORVIA_GRAB_DIR)).filePath(QStringLiteral("welcome.png"));
+    QVERIFY(image.save(path));
+    // Spot checks: the window background, the gold start button, the white card.
+    QCOMPARE(image.pixelColor(5, 5), BG_COLOR);
+    QPushButton *start = find_button(&app, QStringLiteral("START TRAINING"));
+    const QPoint in_button = start->mapTo(&app, QPoint(30, 10));
+    QCOMPARE(image.pixelColor(in_button), GOLD);
+    QLabel *caption = find_label(&app, QStringLiteral("MASTERY LEVEL"));
+    QCOMPARE(image.pixelColor(caption->mapTo(&app, QPoint(-40, 2))), CARD_COLOR);
+}
+
+QTEST_MAIN(TestWelcome)
+#include "test_welcome.moc"
