@@ -1,0 +1,770 @@
+// Whole training sessions in the real window: the question screen, answering by click and key,
+// the feedback pause, the info popup and the results screen.
+#include "info_popup.h"
+#include "quorvia_probe.h"
+#include "theme.h"
+#include "widgets.h"
+
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QtTest>
+
+using namespace theme;
+
+namespace {
+
+// Answers the question on screen right or wrong by a click on its button.
+void click_answer(QuorviaProbe &probe, bool right)
+{
+    const int correct = probe.session().current_question().correct;
+    QTest::mouseClick(probe.answer_buttons().at(right ? correct : (correct + 1) % 3), Qt::LeftButton);
+}
+
+InfoPopup *open_popup(QuorviaApp &app)
+{
+    for (InfoPopup *popup : app.findChildren<InfoPopup *>()) {
+        if (popup->isVisible())
+            return popup;
+    }
+    return nullptr;
+}
+
+// The button's fill, read from a grab at its left end, away from the text.
+QColor button_fill(QPushButton *button)
+{
+    return button->grab().toImage().pixelColor(6, button->height() / 2);
+}
+
+QString outcome_of(QPushButton *button)
+{
+    return button->property("outcome").toString();
+}
+
+} // namespace
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class TestSession : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void first_question_screen();
+    void badges_read_right_to_left();
+    void bank_texts_show_literally();
+    void quote_badge_rounding_data();
+    void quote_badge_rounding();
+    void correct_answer_outcome_data();
+    void correct_answer_outcome();
+    void wrong_answer_outcome_data();
+    void wrong_answer_outcome();
+    void answer_keys_data();
+    void answer_keys();
+    void pause_takes_any_key_and_locks_answers();
+    void pause_ends_after_1800_ms();
+    void rounds_follow_each_other();
+    void popup_every_25_answers();
+    void popup_buttons_and_close_request_data();
+    void popup_buttons_and_close_request();
+    void popup_position_data();
+    void popup_position();
+    void popup_due_at_last_answer_leads_to_results();
+    void whole_session_by_keys_then_new_session();
+    void results_values_data();
+    void results_values();
+    void screen_switch_cancels_pause();
+    void grab_screens();
+
+private:
+    UrlRecorder m_urls;
+};
+
+void TestSession::initTestCase()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+}
+
+void TestSession::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+void TestSession::first_question_screen()
+{
+    QuorviaApp app(inputs_with(numbered_bank(57)));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    QCOMPARE(probe.screen(), QStringLiteral("quiz"));
+
+    QVERIFY(find_label(&app, QStringLiteral("0%")));
+    QCOMPARE(text_color(find_label(&app, QStringLiteral("QUOTE"))), TEXT_LIGHT);
+    QVERIFY(find_label(&app, QStringLiteral("LEARNED  0 / 57")));
+    QVERIFY(find_label(&app, QStringLiteral("ROUND 1   \u00b7   QUESTION 1 OF 57")));
+    QCOMPARE(probe.per_q_label()->text(), QStringLiteral("THIS QUESTION   0  /  0  /  0"));
+    QCOMPARE(probe.feedback()->text(), QStringLiteral("Click an answer or press  A   B   C"));
+    QCOMPARE(probe.feedback()->font().pixelSize(), 12);
+    QCOMPARE(text_color(probe.feedback()), TEXT_LIGHT);
+
+    const QuestionProgress &question = probe.session().current_question();
+    QLabel *text = find_label(&app, question.question);
+    QVERIFY(text);
+    QCOMPARE(text->font().pixelSize(), 22);
+    QVERIFY(text->font().bold());
+    QCOMPARE(probe.answer_buttons().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QPushButton *button = probe.answer_buttons()[i];
+        QCOMPARE(button->text(), QStringLiteral("   %1     %2").arg(QChar(u'A' + i)).arg(question.answers[i]));
+        QCOMPARE(button->height(), 58);
+        QCOMPARE(button->font().pixelSize(), 16);
+        QVERIFY(button->isEnabled());
+        QCOMPARE(button_fill(button), BADGE_GREY);
+    }
+    // Second question of the round: the banner counts on.
+    click_answer(probe, true);
+    probe.expire_pause();
+    QVERIFY(find_label(&app, QStringLiteral("ROUND 1   \u00b7   QUESTION 2 OF 57")));
+}
+
+void TestSession::badges_read_right_to_left()
+{
+    QuorviaApp app(inputs_with(numbered_bank(10)));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    probe.session().streak = 2;
+    probe.show_question();
+    QApplication::processEvents();
+    QList<int> xs;
+    for (const char *caption : {"SCORE", "STREAK", "CORRECT", "WRONG", "QUOTE"})
+        xs.append(find_label(&app, QString::fromLatin1(caption))->mapTo(&app, QPoint(0, 0)).x());
+    QVERIFY2(std::is_sorted(xs.begin(), xs.end()), "SCORE, STREAK, CORRECT, WRONG, QUOTE from the left");
+    QLabel *quote = find_label(&app, QStringLiteral("QUOTE"));
+    // The last badge ends 18 + 5 pixels inside the header card's right edge (the card ends at
+    // the content area's right edge, 30 pixels inside the window).
+    QWidget *quote_badge = quote->parentWidget();
+    QCOMPARE(quote_badge->mapTo(&app, QPoint(quote_badge->width(), 0)).x(), app.width() - 30 - 18 - 5);
+
+    const auto streak_fill = [&] {
+        QWidget *badge = find_label(&app, QStringLiteral("STREAK"))->parentWidget();
+        return static_cast<RoundedBox *>(badge)->fill();
+    };
+    QCOMPARE(streak_fill(), BADGE_GREY);
+    probe.session().streak = 3;
+    probe.show_question();
+    QCOMPARE(streak_fill(), GOLD_BG);
+    QLabel *score_value = nullptr;
+    for (QLabel *label : find_label(&app, QStringLiteral("SCORE"))->parentWidget()->findChildren<QLabel *>())
+        if (label->text() != QStringLiteral("SCORE"))
+            score_value = label;
+    QCOMPARE(score_value->font().pixelSize(), 20);
+    QCOMPARE(text_color(score_value), TEAL);
+}
+
+void TestSession::bank_texts_show_literally()
+{
+    // Bank texts reach the screen character for character: no markup, no shortcut ampersands.
+    QuestionBank bank{{QStringLiteral("Is <b>this</b> bold & \"quoted\"?"),
+                       {QStringLiteral("Q&A"), QString(), QStringLiteral("<i>x</i>")},
+                       1}};
+    QuorviaApp app(inputs_with(bank));
+    QuorviaProbe probe(app);
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    QLabel *text = find_label(&app, bank[0].question);
+    QVERIFY(text);
+    QCOMPARE(text->textFormat(), Qt::PlainText);
+    QCOMPARE(probe.answer_buttons()[0]->text(), QStringLiteral("   A     Q&&A"));
+    QCOMPARE(probe.answer_buttons()[1]->text(), QStringLiteral("   B     "));
+    QCOMPARE(probe.answer_buttons()[2]->text(), QStringLiteral("   C     <i>x</i>"));
+    QVERIFY(probe.answer_buttons()[0]->shortcut().isEmpty());
+}
+
+void TestSession::quote_badge_rounding_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("1 of 8") << 1 << 8 << "12%";
+    QTest::newRow("3 of 8") << 3 << 8 << "38%";
+    QTest::newRow("11 of 40") << 11 << 40 << "28%";
+    QTest::newRow("23 of 40") << 23 << 40 << "57%";
+}
+
+void TestSession::quote_badge_rounding()
+{
+    QFETCH(int, correct);
+    QFETCH(int, answered);
+    QFETCH(QString, shown);
+    QuorviaApp app(inputs_with(numbered_bank(3)));
+    QuorviaProbe probe(app);
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    probe.session().total_correct = correct;
+    probe.session().total_wrong = answered - correct;
+    probe.session().total_answered = answered;
+    probe.show_question();
+    QLabel *value = find_label(&app, shown);
+    QVERIFY(value);
+    QCOMPARE(text_color(value), TEXT_MEDIUM);
+}
+
+void TestSession::correct_answer_outcome_data()
+{
+    QTest::addColumn<int>("streak_before");
+    QTest::addColumn<QString>("feedback");
+    QTest::newRow("streak 1") << 0 << "CORRECT   +10 pts";
+    QTest::newRow("streak 3") << 2 << "CORRECT   +15 pts   (streak bonus +5)";
+    QTest::newRow("streak 5") << 4 << "CORRECT   +25 pts   (streak bonus +15)";
+    QTest::newRow("streak 10") << 9 << "CORRECT   +40 pts   (streak bonus +30)";
+}
+
+void TestSession::correct_answer_outcome()
+{
+    QFETCH(int, streak_before);
+    QuorviaApp app(inputs_with(numbered_bank(4)));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    probe.session().streak = streak_before;
+    probe.show_question();
+    QApplication::processEvents();
+    const QString learned = QStringLiteral("LEARNED  0 / 4");
+    const int correct = probe.session().current_question().correct;
+
+    click_answer(probe, true);
+    QTEST(probe.feedback()->text(), "feedback");
+    QCOMPARE(text_color(probe.feedback()), GREEN);
+    QCOMPARE(probe.feedback()->font().pixelSize(), 12);
+    QVERIFY(!probe.feedback()->font().bold());
+    QCOMPARE(probe.per_q_label()->text(), QStringLiteral("THIS QUESTION   1  /  0  /  0"));
+    for (int i = 0; i < 3; ++i) {
+        QPushButton *button = probe.answer_buttons()[i];
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(outcome_of(button), i == correct ? QStringLiteral("correct") : QStringLiteral("muted"));
+        QCOMPARE(button_fill(button), i == correct ? GREEN : ANSWER_MUTED);
+    }
+    QVERIFY(probe.auto_advance_id() != 0);
+    // The header keeps the values from before the answer until the next question is built.
+    QVERIFY(find_label(&app, learned));
+    QVERIFY(find_label(&app, QString::number(streak_before)));
+}
+
+void TestSession::wrong_answer_outcome_data()
+{
+    QTest::addColumn<bool>("show_correct");
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<QString>("feedback");
+    QTest::addColumn<QString>("correct_button");
+    QTest::newRow("hidden, correct A") << false << 0 << "WRONG" << "muted";
+    QTest::newRow("shown, correct C") << true << 2 << "WRONG   Correct answer: C" << "correct";
+    QTest::newRow("shown, correct B") << true << 1 << "WRONG   Correct answer: B" << "correct";
+}
+
+void TestSession::wrong_answer_outcome()
+{
+    QFETCH(bool, show_correct);
+    QFETCH(int, correct);
+    QFETCH(QString, correct_button);
+    QuorviaApp app(inputs_with({{QStringLiteral("Which?"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, correct}},
+                               show_correct));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    const QString slots_before = probe.per_q_label()->text();
+    const int choice = (correct + 1) % 3;
+    QTest::mouseClick(probe.answer_buttons()[choice], Qt::LeftButton);
+    QTEST(probe.feedback()->text(), "feedback");
+    QCOMPARE(text_color(probe.feedback()), RED);
+    QCOMPARE(probe.per_q_label()->text(), slots_before);
+    QCOMPARE(outcome_of(probe.answer_buttons()[choice]), QStringLiteral("wrong"));
+    QCOMPARE(button_fill(probe.answer_buttons()[choice]), RED);
+    QCOMPARE(outcome_of(probe.answer_buttons()[correct]), correct_button);
+    QCOMPARE(button_fill(probe.answer_buttons()[correct]), show_correct ? GREEN : ANSWER_MUTED);
+    const int third = 3 - correct - choice;
+    QCOMPARE(outcome_of(probe.answer_buttons()[third]), QStringLiteral("muted"));
+    for (QPushButton *button : probe.answer_buttons())
+        QVERIFY(!button->isEnabled());
+    QCOMPARE(probe.session().total_wrong, 1);
+    QCOMPARE(probe.session().streak, 0);
+}
+
+void TestSession::answer_keys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("choice"); // -1: the key does nothing
+    const int none = Qt::NoModifier;
+    QTest::newRow("a") << int(Qt::Key_A) << none << 0;
+    QTest::newRow("shift A") << int(Qt::Key_A) << int(Qt::ShiftModifier) << 0;
+    QTest::newRow("1") << int(Qt::Key_1) << none << 0;
+    QTest::newRow("b") << int(Qt::Key_B) << none << 1;
+    QTest::newRow("2") << int(Qt::Key_2) << none << 1;
+    QTest::newRow("c") << int(Qt::Key_C) << none << 2;
+    QTest::newRow("shift C") << int(Qt::Key_C) << int(Qt::ShiftModifier) << 2;
+    QTest::newRow("3") << int(Qt::Key_3) << none << 2;
+    QTest::newRow("d") << int(Qt::Key_D) << none << -1;
+    QTest::newRow("4") << int(Qt::Key_4) << none << -1;
+    QTest::newRow("keypad 1") << int(Qt::Key_1) << int(Qt::KeypadModifier) << -1;
+    QTest::newRow("return") << int(Qt::Key_Return) << none << -1;
+    QTest::newRow("space") << int(Qt::Key_Space) << none << -1;
+    QTest::newRow("shift alone") << int(Qt::Key_Shift) << none << -1;
+}
+
+void TestSession::answer_keys()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, choice);
+    QuorviaApp app(inputs_with(numbered_bank(3)));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    const int correct = probe.session().current_question().correct;
+    // Keys reach the flow whichever widget they are sent to.
+    QTest::keyClick(probe.answer_buttons()[2], Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    if (choice < 0) {
+        QCOMPARE(probe.session().total_answered, 0);
+        QCOMPARE(probe.auto_advance_id(), 0);
+        return;
+    }
+    QCOMPARE(probe.session().total_answered, 1);
+    QCOMPARE(probe.session().total_correct, choice == correct ? 1 : 0);
+    QCOMPARE(outcome_of(probe.answer_buttons()[choice]), choice == correct ? QStringLiteral("correct") : QStringLiteral("wrong"));
+}
+
+void TestSession::pause_takes_any_key_and_locks_answers()
+{
+    QuorviaApp app(inputs_with(numbered_bank(5)));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    QTest::keyClick(&app, Qt::Key_A);
+    QCOMPARE(probe.session().total_answered, 1);
+    // A second click or answer key during the pause changes nothing.
+    const int score = probe.session().score;
+    QTest::mouseClick(probe.answer_buttons()[1], Qt::LeftButton);
+    QCOMPARE(probe.session().total_answered, 1);
+    QCOMPARE(probe.session().score, score);
+    QCOMPARE(probe.session().current_index, 0);
+
+    // "B" during the pause moves on and is used up: the next question stays unanswered.
+    QTest::keyClick(&app, Qt::Key_B);
+    QCOMPARE(probe.session().current_index, 1);
+    QCOMPARE(probe.session().total_answered, 1);
+    QCOMPARE(probe.auto_advance_id(), 0);
+    QVERIFY(probe.answer_buttons()[0]->isEnabled());
+
+    // A modifier pressed alone also ends the pause.
+    QTest::keyClick(&app, Qt::Key_C);
+    QCOMPARE(probe.session().total_answered, 2);
+    QTest::keyPress(&app, Qt::Key_Control);
+    QTest::keyRelease(&app, Qt::Key_Control);
+    QCOMPARE(probe.session().current_index, 2);
+    QCOMPARE(probe.session().total_answered, 2);
+}
+
+void TestSession::pause_ends_after_1800_ms()
+{
+    QuorviaApp app(inputs_with(numbered_bank(3)));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    QElapsedTimer clock;
+    clock.start();
+    QTest::keyClick(&app, Qt::Key_1);
+    QVERIFY(probe.auto_advance_id() != 0);
+    QTest::qWait(1500);
+    QCOMPARE(probe.session().current_index, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(probe.session().current_index, 1, 2000);
+    QVERIFY(clock.elapsed() >= 1800);
+    QCOMPARE(probe.auto_advance_id(), 0);
+    QVERIFY(probe.answer_buttons()[0]->isEnabled());
+}
+
+void TestSession::rounds_follow_each_other()
+{
+    // At level 3 a question answered wrong in round 1 is asked again until learned in round 4.
+    QuorviaApp app(inputs_with(numbered_bank(2)));
+    QuorviaProbe probe(app);
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    const QString hard = probe.session().current_question().question;
+    int asked_hard = 0;
+    while (probe.screen() == u"quiz") {
+        const bool is_hard = probe.session().current_question().question == hard;
+        asked_hard += is_hard;
+        const int round = probe.session().round_number;
+        QVERIFY(find_label(&app, QStringLiteral("ROUND %1   \u00b7   QUESTION %2 OF %3")
+                                    .arg(round)
+                                    .arg(probe.session().current_index + 1)
+                                    .arg(probe.session().current_round.size())));
+        click_answer(probe, !(is_hard && round == 1));
+        probe.expire_pause();
+    }
+    QCOMPARE(asked_hard, 4);
+    QCOMPARE(probe.session().round_number, 4);
+    QCOMPARE(probe.screen(), QStringLiteral("results"));
+}
+
+void TestSession::popup_every_25_answers()
+{
+    QuorviaApp app(inputs_with(numbered_bank(60)));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    QStringList messages;
+    for (int answer = 1; answer <= 150; ++answer) {
+        click_answer(probe, answer % 4 != 0);
+        if (answer % 2)
+            probe.expire_pause();
+        else
+            QTest::keyClick(&app, Qt::Key_Space);
+        InfoPopup *popup = open_popup(app);
+        QCOMPARE(popup != nullptr, answer % 25 == 0);
+        QCOMPARE(probe.popup_open(), popup != nullptr);
+        if (!popup)
+            continue;
+        QCOMPARE(probe.session().next_popup_at, answer + 25);
+        QCOMPARE(probe.session().popup_index, answer / 25);
+        // The answered question stays beneath, unchanged; keys and clicks do nothing.
+        const int index = probe.session().current_index;
+        QTest::keyClick(&app, Qt::Key_A);
+        QTest::keyClick(&app, Qt::Key_Space);
+        QCOMPARE(probe.session().total_answered, answer);
+        QCOMPARE(probe.session().current_index, index);
+        for (QPushButton *button : probe.answer_buttons())
+            QVERIFY(!button->isEnabled());
+        for (QLabel *label : popup->findChildren<QLabel *>()) {
+            if (POPUP_MESSAGES.contains(label->text()))
+                messages.append(label->text());
+        }
+        QTest::mouseClick(find_button(popup, QStringLiteral("CONTINUE")), Qt::LeftButton);
+        QVERIFY(!probe.popup_open());
+        QVERIFY(!open_popup(app));
+        QCOMPARE(probe.session().total_answered, answer);
+        QVERIFY(probe.answer_buttons()[0]->isEnabled());
+    }
+    QCOMPARE(messages, (QStringList{POPUP_MESSAGES[0], POPUP_MESSAGES[1], POPUP_MESSAGES[2],
+                                    POPUP_MESSAGES[3], POPUP_MESSAGES[4], POPUP_MESSAGES[0]}));
+
+    // A new session starts again at the first message.
+    probe.session().required_correct = 1;
+    app.show_welcome();
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    for (int answer = 1; answer <= 25; ++answer) {
+        click_answer(probe, true);
+        probe.expire_pause();
+    }
+    InfoPopup *popup = open_popup(app);
+    QVERIFY(popup);
+    QVERIFY(find_label(popup, POPUP_MESSAGES[0]));
+}
+
+void TestSession::popup_buttons_and_close_request_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("browser_requests");
+    QTest::newRow("continue") << "CONTINUE" << 0;
+    QTest::newRow("open website") << "OPEN WEBSITE" << 1;
+    QTest::newRow("window manager close") << "close" << 0;
+}
+
+void TestSession::popup_buttons_and_close_request()
+{
+    QFETCH(QString, way);
+    QFETCH(int, browser_requests);
+    QuorviaApp app(inputs_with(numbered_bank(30)));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    for (int answer = 1; answer <= 25; ++answer) {
+        click_answer(probe, true);
+        probe.expire_pause();
+    }
+    InfoPopup *popup = open_popup(app);
+    QVERIFY(popup);
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QCOMPARE(popup->windowTitle(), QStringLiteral("TALUVE online Academy"));
+    QCOMPARE(popup->size(), QSize(520, 280));
+    QCOMPARE(popup->minimumSize(), popup->maximumSize());
+    QCOMPARE(popup->windowModality(), Qt::ApplicationModal);
+    QCOMPARE(popup->parentWidget(), &app);
+    QCOMPARE(QApplication::activeModalWidget(), popup);
+
+    // The link label opens the site and leaves the popup open, as often as it is used.
+    m_urls.opened.clear();
+    QLabel *link = find_label(popup, QStringLiteral("https://academy.taluve.example"));
+    QVERIFY(link);
+    for (int i = 0; i < 3; ++i)
+        QTest::mouseClick(link, Qt::LeftButton);
+    QCOMPARE(m_urls.opened.size(), 3);
+    QVERIFY(probe.popup_open());
+    QCOMPARE(probe.session().current_index, 24);
+
+    m_urls.opened.clear();
+    const int index_before = probe.session().current_index;
+    if (way == u"close")
+        popup->close();
+    else
+        QTest::mouseClick(find_button(popup, way), Qt::LeftButton);
+    QCOMPARE(m_urls.opened.size(), browser_requests);
+    QVERIFY(!probe.popup_open());
+    QVERIFY(!popup->isVisible());
+    // The continuation ran once: exactly one question further.
+    QCOMPARE(probe.session().current_index, index_before + 1);
+    QCOMPARE(probe.screen(), QStringLiteral("quiz"));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    // Nothing can close it a second time.
+    popup->close();
+    QCOMPARE(probe.session().current_index, index_before + 1);
+}
+
+void TestSession::popup_position_data()
+{
+    QTest::addColumn<QSize>("window_size");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("960 x 720") << QSize(960, 720) << QPoint(320, 270);
+    QTest::newRow("881 x 661, halves rounded down") << QSize(881, 661) << QPoint(280, 240);
+}
+
+void TestSession::popup_position()
+{
+    QFETCH(QSize, window_size);
+    QuorviaApp app(inputs_with(numbered_bank(25)));
+    QuorviaProbe probe(app);
+    app.setGeometry(QRect(QPoint(100, 50), window_size));
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    QCOMPARE(app.geometry(), QRect(QPoint(100, 50), window_size));
+    probe.session().required_correct = 1;
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    for (int answer = 1; answer <= 25; ++answer) {
+        click_answer(probe, true);
+        probe.expire_pause();
+    }
+    InfoPopup *popup = open_popup(app);
+    QVERIFY(popup);
+    QTEST(popup->geometry().topLeft(), "expected");
+}
+
+void TestSession::popup_due_at_last_answer_leads_to_results()
+{
+    QuorviaApp app(inputs_with(numbered_bank(25)));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    probe.session().required_correct = 1;
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    for (int answer = 1; answer <= 25; ++answer) {
+        click_answer(probe, true);
+        probe.expire_pause();
+    }
+    InfoPopup *popup = open_popup(app);
+    QVERIFY(popup);
+    QCOMPARE(probe.screen(), QStringLiteral("quiz"));
+    QTest::mouseClick(find_button(popup, QStringLiteral("CONTINUE")), Qt::LeftButton);
+    QCOMPARE(probe.screen(), QStringLiteral("results"));
+    QVERIFY(find_label(&app, QStringLiteral("25")));
+}
+
+void TestSession::whole_session_by_keys_then_new_session()
+{
+    QuorviaApp app(inputs_with(numbered_bank(4)));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    probe.session().required_correct = 2;
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    const Qt::Key keys[] = {Qt::Key_A, Qt::Key_B, Qt::Key_C};
+    int answers = 0;
+    while (probe.screen() == u"quiz") {
+        const int correct = probe.session().current_question().correct;
+        const bool right = answers % 3 != 1;
+        QTest::keyClick(&app, keys[right ? correct : (correct + 2) % 3]);
+        ++answers;
+        QTest::keyClick(&app, Qt::Key_Shift);
+        QVERIFY(answers < 100);
+    }
+    const TrainingSession &s = probe.session();
+    QCOMPARE(s.total_answered, answers);
+    QCOMPARE(s.learned_count, 4);
+    QCOMPARE(s.total_correct, 8);
+    QCOMPARE(s.total_answered, s.total_correct + s.total_wrong);
+    QVERIFY(find_label(&app, QStringLiteral("TRAINING COMPLETE")));
+
+    // Keys do nothing on the results screen; the new session starts only from the welcome screen.
+    QTest::keyClick(&app, Qt::Key_Return);
+    QTest::keyClick(&app, Qt::Key_A);
+    QCOMPARE(probe.screen(), QStringLiteral("results"));
+    QTest::mouseClick(find_button(&app, QStringLiteral("START NEW SESSION")), Qt::LeftButton);
+    QCOMPARE(probe.screen(), QStringLiteral("welcome"));
+    QCOMPARE(s.total_answered, answers);
+    QCOMPARE(s.required_correct, 2);
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    QCOMPARE(s.total_answered, 0);
+    QCOMPARE(s.round_number, 1);
+}
+
+void TestSession::results_values_data()
+{
+    QTest::addColumn<int>("correct");
+    QTest::addColumn<int>("answered");
+    QTest::addColumn<int>("best_streak");
+    QTest::addColumn<QString>("rating");
+    QTest::addColumn<QColor>("pill");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QColor>("rate_color");
+    QTest::addColumn<QColor>("streak_color");
+    QTest::newRow("nothing answered") << 0 << 0 << 0 << "KEEP PRACTICING" << GOLD_DARK << "0.0%" << TEXT_DARK << TEXT_DARK;
+    QTest::newRow("two-question session") << 4 << 5 << 3 << "GREAT JOB" << GREEN << "80.0%" << GREEN << TEXT_DARK;
+    QTest::newRow("exactly 90") << 9 << 10 << 4 << "EXCELLENT" << GREEN << "90.0%" << GREEN << TEXT_DARK;
+    QTest::newRow("exactly 75") << 3 << 4 << 5 << "GREAT JOB" << GREEN << "75.0%" << GREEN << GOLD_DARK;
+    QTest::newRow("exactly 70") << 7 << 10 << 1 << "WELL DONE" << GOLD_DARK << "70.0%" << GREEN << TEXT_DARK;
+    QTest::newRow("exactly 60") << 3 << 5 << 1 << "WELL DONE" << GOLD_DARK << "60.0%" << TEXT_DARK << TEXT_DARK;
+    QTest::newRow("142 of 203") << 142 << 203 << 1 << "WELL DONE" << GOLD_DARK << "70.0%" << TEXT_DARK << TEXT_DARK;
+    QTest::newRow("188 of 209") << 188 << 209 << 1 << "GREAT JOB" << GREEN << "90.0%" << GREEN << TEXT_DARK;
+    QTest::newRow("23 of 80") << 23 << 80 << 1 << "KEEP PRACTICING" << GOLD_DARK << "28.7%" << TEXT_DARK << TEXT_DARK;
+    QTest::newRow("49 of 80") << 49 << 80 << 1 << "WELL DONE" << GOLD_DARK << "61.3%" << TEXT_DARK << TEXT_DARK;
+    QTest::newRow("1 of 16") << 1 << 16 << 1 << "KEEP PRACTICING" << GOLD_DARK << "6.2%" << TEXT_DARK << TEXT_DARK;
+    QTest::newRow("3 of 16") << 3 << 16 << 1 << "KEEP PRACTICING" << GOLD_DARK << "18.8%" << TEXT_DARK << TEXT_DARK;
+}
+
+void TestSession::results_values()
+{
+    QFETCH(int, correct);
+    QFETCH(int, answered);
+    QFETCH(int, best_streak);
+    QuorviaApp app(inputs_with(numbered_bank(2)));
+    QuorviaProbe probe(app);
+    TrainingSession &s = probe.session();
+    s.total_correct = correct;
+    s.total_wrong = answered - correct;
+    s.total_answered = answered;
+    s.best_streak = best_streak;
+    s.round_number = 3;
+    s.score = 35815;
+    app.show_results();
+    QCOMPARE(probe.screen(), QStringLiteral("results"));
+
+    QFETCH(QString, rating);
+    QLabel *rating_label = find_label(&app, rating);
+    QVERIFY(rating_label);
+    QCOMPARE(text_color(rating_label), WHITE);
+    QTEST(static_cast<RoundedBox *>(rating_label->parentWidget())->fill(), "pill");
+    QCOMPARE(text_color(find_label(&app, QStringLiteral("35815"))), TEAL);
+    QCOMPARE(find_label(&app, QStringLiteral("35815"))->font().pixelSize(), 68);
+
+    // Each statistics row holds its label and value side by side.
+    const auto value_of = [&](const QString &label) -> QLabel * {
+        QLabel *caption = find_label(&app, label);
+        for (QLabel *candidate : caption->parentWidget()->findChildren<QLabel *>())
+            if (candidate != caption)
+                return candidate;
+        return nullptr;
+    };
+    QCOMPARE(value_of(QStringLiteral("Total Questions"))->text(), QStringLiteral("2"));
+    QCOMPARE(value_of(QStringLiteral("Total Answered"))->text(), QString::number(answered));
+    QCOMPARE(value_of(QStringLiteral("Rounds Played"))->text(), QStringLiteral("3"));
+    QCOMPARE(value_of(QStringLiteral("Correct Answers"))->text(), QString::number(correct));
+    QCOMPARE(value_of(QStringLiteral("Wrong Answers"))->text(), QString::number(answered - correct));
+    QTEST(value_of(QStringLiteral("Success Rate"))->text(), "rate");
+    QTEST(text_color(value_of(QStringLiteral("Success Rate"))), "rate_color");
+    QCOMPARE(value_of(QStringLiteral("Best Streak"))->text(), QString::number(best_streak));
+    QTEST(text_color(value_of(QStringLiteral("Best Streak"))), "streak_color");
+    QCOMPARE(text_color(value_of(QStringLiteral("Total Answered"))), TEXT_DARK);
+    QCOMPARE(text_color(find_label(&app, QStringLiteral("Total Answered"))), TEXT_MEDIUM);
+}
+
+void TestSession::screen_switch_cancels_pause()
+{
+    // Building any screen during the pause cancels the timer: its handler never runs.
+    QuorviaApp app(inputs_with(numbered_bank(3)));
+    QuorviaProbe probe(app);
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    QTest::keyClick(&app, Qt::Key_A);
+    QVERIFY(probe.auto_advance_id() != 0);
+    app.show_results();
+    QCOMPARE(probe.auto_advance_id(), 0);
+    QVERIFY(probe.answer_buttons().isEmpty());
+    QTest::qWait(2000);
+    QCOMPARE(probe.screen(), QStringLiteral("results"));
+    QCOMPARE(probe.session().current_index, 0);
+}
+
+void TestSession::grab_screens()
+{
+    const QString dir = QStringLiteral(QUORVIA_GRAB_DIR);
+    for (bool show_correct : {false, true}) {
+        QuestionBank bank{{QStringLiteral("What does CPU stand for?"),
+                           {QStringLiteral("Computer Personal Unit"), QStringLiteral("Central Programming Utility"),
+                            QStringLiteral("Central Processing Unit")},
+                           2},
+                          {QStringLiteral("What must happen before you can call a function? This question is long "
+                                          "on purpose, so that it wraps onto a second line of the card."),
+                           {QStringLiteral("The function must be defined first"),
+                            QString::fromUtf8("Nothing \u2014 you can call it anytime"), QStringLiteral("You must import it from a file")},
+                           0}};
+        QuorviaApp app(inputs_with(bank, show_correct));
+        QuorviaProbe probe(app);
+        app.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app));
+        find_button(&app, QStringLiteral("START TRAINING"))->click();
+        probe.session().current_round = {0, 1};
+        probe.show_question();
+        QApplication::processEvents();
+        if (!show_correct)
+            QVERIFY(app.grab().save(dir + QStringLiteral("/question-waiting.png")));
+        click_answer(probe, show_correct);
+        QApplication::processEvents();
+        QVERIFY(app.grab().save(dir + (show_correct ? QStringLiteral("/question-correct.png")
+                                                    : QStringLiteral("/question-wrong.png"))));
+        probe.expire_pause();
+        click_answer(probe, false);
+        QApplication::processEvents();
+        if (show_correct)
+            QVERIFY(app.grab().save(dir + QStringLiteral("/question-wrong-shown.png")));
+    }
+
+    QuorviaApp app(inputs_with(numbered_bank(30)));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    for (int answer = 1; answer <= 25; ++answer) {
+        click_answer(probe, answer % 5 != 0);
+        probe.expire_pause();
+    }
+    InfoPopup *popup = open_popup(app);
+    QVERIFY(popup);
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    QVERIFY(popup->grab().save(dir + QStringLiteral("/popup.png")));
+    const QImage popup_image = popup->grab().toImage();
+    QCOMPARE(popup_image.pixelColor(3, 3), BG_COLOR);
+    QTest::mouseClick(find_button(popup, QStringLiteral("CONTINUE")), Qt::LeftButton);
+
+    probe.session().total_correct = 880;
+    probe.session().total_wrong = 20;
+    probe.session().total_answered = 900;
+    probe.session().best_streak = 412;
+    probe.session().score = 35155;
+    app.show_results();
+    QApplication::processEvents();
+    QVERIFY(app.grab().save(dir + QStringLiteral("/results.png")));
+}
+
+QTEST_MAIN(TestSession)
+#include "test_session.moc"
