@@ -8,6 +8,7 @@
 #include "csv_reader.h"
 #include "json_bank_reader.h"
 #include "utf8_check.h"
+#include "utf8_text.h"
 #include "white_space.h"
 
 #include <QDir>
@@ -53,7 +54,7 @@ int correct_index(QByteArrayView raw)
 {
     if (raw.size() == 1)
         return letter_index(static_cast<unsigned char>(raw[0]));
-    const QString text = QString::fromUtf8(raw);
+    const QString text = utf8_text(raw);
     const QStringView trimmed = trim_white_space(text);
     return trimmed.size() == 1 ? letter_index(trimmed[0].unicode()) : -1;
 }
@@ -120,7 +121,8 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin)
         }
     }
 
-    bank.reserve(static_cast<std::size_t>(text.size() / 100));
+    // Generous, so that a typical file never regrows the bank; unused capacity costs no pages.
+    bank.reserve(static_cast<std::size_t>(text.size() / 40 + 1));
     while (reader.read_record()) {
         if (reader.field_count() == 0)
             continue; // an empty line
@@ -144,12 +146,11 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin)
             throw BankError(QStringLiteral("%1 line %2: correct value \"%3\" is not A, B or C")
                                 .arg(origin)
                                 .arg(line)
-                                .arg(QString::fromUtf8(raw_correct)));
+                                .arg(utf8_text(raw_correct)));
         }
         // A short record that still has its correct value leaves the missing texts empty.
         const auto text_of = [&reader](qsizetype index) {
-            return index < reader.field_count() ? QString::fromUtf8(reader.field(index))
-                                                : QString();
+            return index < reader.field_count() ? utf8_text(reader.field(index)) : QString();
         };
         bank.push_back(Question{text_of(column[0]),
                                 {text_of(column[1]), text_of(column[2]), text_of(column[3])},

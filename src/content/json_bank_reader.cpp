@@ -5,6 +5,7 @@
 #include "json_bank_reader.h"
 
 #include "bank_error.h"
+#include "utf8_text.h"
 
 #include <algorithm>
 #include <cstring>
@@ -159,7 +160,9 @@ QuestionBank Parser::parse()
 
     QuestionBank bank;
     if (*m_pos == '[') {
-        bank.reserve(static_cast<std::size_t>((m_end - m_pos) / 160));
+        // An entry takes at least 49 bytes, so this never has to grow; capacity that is
+        // reserved but not filled costs no memory pages.
+        bank.reserve(static_cast<std::size_t>((m_end - m_pos) / 49 + 1));
         ++m_pos;
         skip_ws();
         if (at(']')) {
@@ -371,7 +374,7 @@ QString Parser::decode(const StringSpan &span)
 {
     const auto size = span.end - span.begin;
     if (!span.escaped)
-        return QString::fromUtf8(span.begin, size);
+        return utf8_text(QByteArrayView(span.begin, size));
     QString text;
     text.reserve(size);
     const char *p = span.begin;
@@ -379,7 +382,7 @@ QString Parser::decode(const StringSpan &span)
         const char *backslash =
             static_cast<const char *>(std::memchr(p, '\\', static_cast<std::size_t>(span.end - p)));
         const char *run_end = backslash ? backslash : span.end;
-        text.append(QString::fromUtf8(p, run_end - p));
+        text.append(utf8_text(QByteArrayView(p, run_end - p)));
         if (!backslash)
             break;
         // The escape was validated by scan_string.

@@ -1,6 +1,7 @@
 #include "show_correct.h"
 
 #include "build_settings.h"
+#include "utf8_text.h"
 #include "white_space.h"
 
 #include <QString>
@@ -11,4 +12,4 @@ bool show_correct_from(QStringView setting)
     return trim_white_space(setting).toString().toLower() == QLatin1StringView("yes");
 }
 
-const bool SHOW_CORRECT = show_correct_from(QString::fromUtf8(EMBEDDED_SHOW_CORRECT));
+const bool SHOW_CORRECT = show_correct_from(utf8_text(EMBEDDED_SHOW_CORRECT));

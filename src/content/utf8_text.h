@@ -1,0 +1,14 @@
+// Converting validated UTF-8 bytes to text without losing anything.
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+/// The text of well-formed UTF-8 `bytes`, character for character. QString::fromUtf8 drops
+/// one U+FEFF at the start; inside the bank it is part of the text, so it is put back.
+inline QString utf8_text(QByteArrayView bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QChar(0xfeff) + QString::fromUtf8(bytes);
+    return QString::fromUtf8(bytes);
+}

@@ -1,0 +1,250 @@
+// The CSV question file: reading records the way a lenient CSV reader with a header row does,
+// the column rules, the reported lines, and where the file is looked for.
+#include "bank_loader.h"
+#include "bank_test_support.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray HEADER = "question,answer_a,answer_b,answer_c,correct\n";
+
+QuestionBank two_questions()
+{
+    return {make_question("What does CPU stand for?", "Computer Personal Unit",
+                          "Central Programming Utility", "Central Processing Unit", 2),
+            make_question("What does SQL stand for?", "Simple Query Logic",
+                          "Structured Query Language", "System Query Language", 1)};
+}
+
+void write_file(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TestCsvBank : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void loads_data();
+    void loads();
+    void fails_data();
+    void fails();
+    void fixture_loads();
+    void file_errors_name_the_path();
+    void finds_questions_csv();
+};
+
+void TestCsvBank::loads_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QuestionBank>("bank");
+
+    const QByteArray usual = HEADER + "What does CPU stand for?,Computer Personal Unit,Central "
+                                      "Programming Utility,Central Processing Unit,C\n"
+                                      "What does SQL stand for?,Simple Query Logic,Structured "
+                                      "Query Language,System Query Language,B\n";
+    QTest::newRow("LF line ends") << usual << two_questions();
+    QTest::newRow("CR LF line ends") << QByteArray(usual).replace("\n", "\r\n") << two_questions();
+    QTest::newRow("CR line ends") << QByteArray(usual).replace("\n", "\r") << two_questions();
+    QTest::newRow("no line end after the last record") << usual.chopped(1) << two_questions();
+    QTest::newRow("columns in another order plus one more")
+        << QByteArray("correct,answer_c,question,answer_b,answer_a,notes\n"
+                      "C,Central Processing Unit,What does CPU stand for?,Central Programming "
+                      "Utility,Computer Personal Unit,n1\n"
+                      "B,System Query Language,What does SQL stand for?,Structured Query "
+                      "Language,Simple Query Logic,\n")
+        << two_questions();
+    QTest::newRow("empty lines between records are skipped")
+        << QByteArray(usual).replace("C\n", "C\n\n\n") + "\n\n"
+        << two_questions();
+
+    const auto with_correct = [](const QByteArray &value) {
+        return HEADER + "q,a,b,c," + value + "\n";
+    };
+    QTest::newRow("correct \" b \"")
+        << with_correct(" b ") << QuestionBank{make_question("q", "a", "b", "c", 1)};
+    QTest::newRow("correct \"c\"")
+        << with_correct("c") << QuestionBank{make_question("q", "a", "b", "c", 2)};
+    QTest::newRow("correct \"A\"")
+        << with_correct("A") << QuestionBank{make_question("q", "a", "b", "c", 0)};
+    QTest::newRow("correct with Unicode white space")
+        << with_correct("\t\xC2\xA0"
+                        "B\xE3\x80\x80\x1F")
+        << QuestionBank{make_question("q", "a", "b", "c", 1)};
+    QTest::newRow("correct quoted with a line break")
+        << with_correct("\"\r\nA\r\n\"") << QuestionBank{make_question("q", "a", "b", "c", 0)};
+
+    QTest::newRow("texts are not trimmed")
+        << HEADER + " q , a,b ,\tc,A\n"
+        << QuestionBank{make_question(" q ", " a", "b ", "\tc", 0)};
+    QTest::newRow("quoted commas and doubled quotes")
+        << HEADER + "\"What does print(\"\"a, b\"\") show?\",\"a, b\",\"\"\"a, b\"\"\",\"\",A\n"
+        << QuestionBank{
+               make_question("What does print(\"a, b\") show?", "a, b", "\"a, b\"", "", 0)};
+    QTest::newRow("quoted CR LF becomes one LF")
+        << HEADER + "\"line one\r\nline two\",a,b,c,A\r\n"
+        << QuestionBank{make_question("line one\nline two", "a", "b", "c", 0)};
+    QTest::newRow("quoted lone CR becomes LF")
+        << HEADER + "\"one\rtwo\",a,b,c,A\r"
+        << QuestionBank{make_question("one\ntwo", "a", "b", "c", 0)};
+    QTest::newRow("a quote inside an unquoted field is a character")
+        << HEADER + "say \"hi\",a\"b,b,c,A\n"
+        << QuestionBank{make_question("say \"hi\"", "a\"b", "b", "c", 0)};
+    QTest::newRow("text after a closing quote joins the field")
+        << HEADER + "\"quoted\" tail,\"a\"\"\"b\"c,b,c,A\n"
+        << QuestionBank{make_question("quoted tail", "a\"b\"c", "b", "c", 0)};
+    QTest::newRow("an open quote runs to the end of the file")
+        << QByteArray("correct,question,answer_a,answer_b,answer_c\nA,\"open\nstill, open\n")
+        << QuestionBank{make_question("open\nstill, open\n", "", "", "", 0)};
+    QTest::newRow("a short record with its correct value leaves texts empty")
+        << QByteArray("correct,question,answer_a,answer_b,answer_c\nB,q\n")
+        << QuestionBank{make_question("q", "", "", "", 1)};
+    QTest::newRow("extra fields are ignored") << HEADER + "q,a,b,c,A,x,y\n"
+                                              << QuestionBank{make_question("q", "a", "b", "c", 0)};
+    QTest::newRow("the last column of a name counts")
+        << QByteArray("correct,question,answer_a,answer_b,answer_c,correct\nZ,q,a,b,c,B\n")
+        << QuestionBank{make_question("q", "a", "b", "c", 1)};
+    QTest::newRow("UTF-8 texts")
+        << HEADER + "Nothing \xE2\x80\x94 at all,\xC3\xA9,\xF0\x9F\x98\x80,c,A\n"
+        << QuestionBank{make_question(QString::fromUtf8("Nothing \u2014 at all"),
+                                      QString::fromUtf8("\u00e9"), QString::fromUtf8("\U0001F600"),
+                                      "c", 0)};
+    // Regression: a field that starts with U+FEFF keeps it (QString::fromUtf8 alone drops one).
+    QTest::newRow("a field starting with U+FEFF keeps it")
+        << HEADER + "\xEF\xBB\xBF\xEF\xBB\xBFq,a,b,c,A\n"
+        << QuestionBank{
+               make_question(QString(QChar(0xfeff)) + QChar(0xfeff) + "q", "a", "b", "c", 0)};
+    QTest::newRow("duplicate records stay two questions")
+        << HEADER + "q,a,b,c,A\nq,a,b,c,A\n"
+        << QuestionBank{make_question("q", "a", "b", "c", 0), make_question("q", "a", "b", "c", 0)};
+
+    QTest::newRow("empty file") << QByteArray() << QuestionBank{};
+    QTest::newRow("header only") << HEADER << QuestionBank{};
+    QTest::newRow("header and empty lines only") << HEADER + "\n\r\n\r" << QuestionBank{};
+    QTest::newRow("\"Question\" header without records")
+        << QByteArray("Question,answer_a,answer_b,answer_c,correct\n") << QuestionBank{};
+    QTest::newRow("byte-order mark header without records")
+        << "\xEF\xBB\xBF" + HEADER << QuestionBank{};
+}
+
+void TestCsvBank::loads()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QuestionBank, bank);
+    QCOMPARE(parse_csv_bank(csv, "questions.csv"), bank);
+}
+
+void TestCsvBank::fails_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<QString>("message");
+
+    const auto with_correct = [](const QByteArray &value) {
+        return HEADER + "q,a,b,c," + value + "\n";
+    };
+    QTest::newRow("correct D") << with_correct("D")
+                               << "questions.csv line 2: correct value \"D\" is not A, B or C";
+    QTest::newRow("correct 2") << with_correct("2")
+                               << "questions.csv line 2: correct value \"2\" is not A, B or C";
+    QTest::newRow("correct AB") << with_correct(" AB")
+                                << "questions.csv line 2: correct value \" AB\" is not A, B or C";
+    QTest::newRow("correct empty")
+        << with_correct("") << "questions.csv line 2: correct value \"\" is not A, B or C";
+    QTest::newRow("byte-order mark is not white space")
+        << with_correct("\xEF\xBB\xBF"
+                        "B")
+        << QString::fromUtf8("questions.csv line 2: correct value \"\uFEFFB\" is not A, B or C");
+
+    QTest::newRow("\"Question\" header fails at the first record")
+        << QByteArray("Question,answer_a,answer_b,answer_c,correct\nq,a,b,c,A\n")
+        << "questions.csv line 2: the header has no column \"question\"";
+    QTest::newRow("byte-order mark before question")
+        << "\xEF\xBB\xBF" + HEADER + "q,a,b,c,A\n"
+        << "questions.csv line 2: the header has no column \"question\"";
+    QTest::newRow("empty first line")
+        << "\n" + HEADER + "q,a,b,c,A\n"
+        << "questions.csv line 2: the header has no column \"question\"";
+    QTest::newRow("column missing") << QByteArray("question,answer_a,answer_b,answer_c\nq,a,b,c\n")
+                                    << "questions.csv line 2: the header has no column \"correct\"";
+    QTest::newRow("column name with a space")
+        << QByteArray("question,answer_a ,answer_b,answer_c,correct\nq,a,b,c,A\n")
+        << "questions.csv line 2: the header has no column \"answer_a\"";
+    QTest::newRow("short record without its correct value")
+        << HEADER + "q,a,b,c,A\nq,a,b\n"
+        << "questions.csv line 3: the record has no correct value";
+
+    QTest::newRow("line counts lines, not records")
+        << HEADER + "\"two\r\nlines\",a,b,c,A\r\n\r\nq,a,b,c,E\r\n"
+        << "questions.csv line 5: correct value \"E\" is not A, B or C";
+    QTest::newRow("line of a record that spans lines is where it starts")
+        << HEADER + "q,a,b,c,A\n\"three\nline\nquestion\",a,b,c,F\n"
+        << "questions.csv line 3: correct value \"F\" is not A, B or C";
+    QTest::newRow("the first failing record ends the load")
+        << HEADER + "q,a,b,c,A\nq,a,b,c,X\nq,a,b,c,Y\n"
+        << "questions.csv line 3: correct value \"X\" is not A, B or C";
+    QTest::newRow("NUL character") << HEADER + "q,a,b,c,A\nq,a\0,b,c,A\n"_ba
+                                   << "questions.csv line 3: contains a NUL character";
+    QTest::newRow("NUL in a quoted field names its own line")
+        << HEADER + "\"q\n\n\0\",a,b,c,A\n"_ba
+        << "questions.csv line 4: contains a NUL character";
+}
+
+void TestCsvBank::fails()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(QString, message);
+    QCOMPARE(error_of([&] { parse_csv_bank(csv, "questions.csv"); }), message);
+}
+
+void TestCsvBank::fixture_loads()
+{
+    // Columns in another order, an extra column, CR LF line ends and quoted fields.
+    QCOMPARE(load_csv_file(fixture_path("sample_bank.csv")), sample_bank());
+    QCOMPARE(error_of([] { load_csv_file(fixture_path("bad_correct.csv")); }),
+             fixture_path("bad_correct.csv") + " line 4: correct value \"D\" is not A, B or C");
+}
+
+void TestCsvBank::file_errors_name_the_path()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString missing = dir.filePath("questions.csv");
+    QCOMPARE(error_of([&] { load_csv_file(missing); }),
+             missing + ": cannot open: No such file or directory");
+    QVERIFY(QDir(dir.path()).mkdir("folder.csv"));
+    QVERIFY(error_of([&] {
+                load_csv_file(dir.filePath("folder.csv"));
+            }).startsWith(dir.filePath("folder.csv") + ": cannot open: "));
+}
+
+void TestCsvBank::finds_questions_csv()
+{
+    // The program's directory comes first; the working directory is the fallback, even when
+    // nothing is there, so that opening reports the missing file.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("program"));
+    QVERIFY(QDir(dir.path()).mkdir("work"));
+    const QString program = dir.filePath("program");
+    const QString work = dir.filePath("work");
+
+    QCOMPARE(find_questions_csv(program, work), work + "/questions.csv");
+    write_file(work + "/questions.csv", HEADER);
+    QCOMPARE(find_questions_csv(program, work), work + "/questions.csv");
+    write_file(program + "/questions.csv", HEADER);
+    QCOMPARE(find_questions_csv(program, work), program + "/questions.csv");
+    QVERIFY(QFile::remove(work + "/questions.csv"));
+    QCOMPARE(find_questions_csv(program, work), program + "/questions.csv");
+}
+
+QTEST_GUILESS_MAIN(TestCsvBank)
+#include "test_csv_bank.moc"
