@@ -6,6 +6,7 @@
 #include "theme.h"
 #include "widgets.h"
 
+#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -46,13 +47,39 @@ QPushButton *make_popup_button(const QString &text, const char *name, QWidget *p
     button->setFixedSize(160, 38);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleName(text);
     return button;
+}
+
+// Presents the popup to screen readers as a modal dialog, which they announce with its message.
+class PopupAccessible : public QAccessibleWidget {
+public:
+    explicit PopupAccessible(InfoPopup *popup) : QAccessibleWidget(popup, QAccessible::Dialog) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.modal = widget()->isModal();
+        return state;
+    }
+};
+
+QAccessibleInterface *popup_accessible(const QString &class_name, QObject *object)
+{
+    auto *popup = qobject_cast<InfoPopup *>(object);
+    if (popup && class_name == QLatin1String(InfoPopup::staticMetaObject.className()))
+        return new PopupAccessible(popup);
+    return nullptr;
 }
 
 } // namespace
 
 InfoPopup::InfoPopup(QWidget *owner) : QWidget(owner, Qt::Dialog)
 {
+    [[maybe_unused]] static const bool factory_installed = [] {
+        QAccessible::installFactory(popup_accessible);
+        return true;
+    }();
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
@@ -71,6 +98,9 @@ void QuorviaApp::_show_info_popup(std::function<void()> on_continue)
     auto *popup = new InfoPopup(this);
     m_popup_open = true;
     popup->setWindowTitle(QStringLiteral("TALUVE online Academy"));
+    // A screen reader announcing the window reads the fact with it.
+    popup->setAccessibleName(popup->windowTitle());
+    popup->setAccessibleDescription(message);
     QPalette background = popup->palette();
     background.setColor(QPalette::Window, BG_COLOR);
     popup->setPalette(background);
@@ -100,6 +130,8 @@ void QuorviaApp::_show_info_popup(std::function<void()> on_continue)
     auto *link = new LinkLabel(QString::fromUtf8(WEBSITE_URL), popup);
     link->setFont(theme::font(13, true));
     set_text_color(link, TEAL);
+    link->setAccessibleName(QStringLiteral("Open the academy website"));
+    link->setAccessibleDescription(QString::fromUtf8(WEBSITE_URL));
     connect(link, &LinkLabel::activated, popup, &open_website);
     add_centred(stack, link, {.below = 16});
 
@@ -109,6 +141,10 @@ void QuorviaApp::_show_info_popup(std::function<void()> on_continue)
     buttons->setSpacing(16);
     QPushButton *open = make_popup_button(QStringLiteral("OPEN WEBSITE"), "openWebsite", button_row);
     QPushButton *resume = make_popup_button(QStringLiteral("CONTINUE"), "continueButton", button_row);
+    open->setAccessibleDescription(
+        QStringLiteral("Opens the academy website and goes on with the training"));
+    resume->setAccessibleDescription(
+        QStringLiteral("Closes this message and goes on with the training"));
     buttons->addWidget(open);
     buttons->addWidget(resume);
     add_centred(stack, button_row, {.below = 18});

@@ -24,6 +24,14 @@ QVBoxLayout *bare_stack(QWidget *parent)
     return stack;
 }
 
+// What a screen reader reads for the mastery slots label instead of the row of 1s and 0s.
+QString slots_accessible_name(int correct_count, int required_correct)
+{
+    return QStringLiteral("This question: %1 of %2 correct answers")
+        .arg(qMin(correct_count, required_correct))
+        .arg(required_correct);
+}
+
 void set_outcome(QPushButton *button, const char *outcome)
 {
     button->setProperty("outcome", QString::fromLatin1(outcome));
@@ -54,6 +62,7 @@ void QuorviaApp::_show_question()
     if (logo_small) {
         auto *logo = new QLabel(header);
         logo->setPixmap(*logo_small);
+        logo->setAccessibleName(QStringLiteral("TALUVE online Academy logo"));
         header_row->addWidget(logo, 0, Qt::AlignVCenter);
         header_row->addSpacing(14);
     }
@@ -77,9 +86,12 @@ void QuorviaApp::_show_question()
     auto *progress_row = new QHBoxLayout(progress);
     progress_row->setContentsMargins(16, 10, 16, 10);
     progress_row->setSpacing(0);
-    progress_row->addWidget(make_label(QStringLiteral("LEARNED  %1 / %2").arg(session.learned_count).arg(bank_total),
-                                       11, true, TEXT_MEDIUM, progress),
-                            0, Qt::AlignVCenter);
+    QLabel *learned =
+        make_label(QStringLiteral("LEARNED  %1 / %2").arg(session.learned_count).arg(bank_total),
+                   11, true, TEXT_MEDIUM, progress);
+    learned->setAccessibleName(
+        QStringLiteral("Learned: %1 of %2 questions").arg(session.learned_count).arg(bank_total));
+    progress_row->addWidget(learned, 0, Qt::AlignVCenter);
     progress_row->addSpacing(16);
     const double fraction = bank_total > 0 ? double(session.learned_count) / bank_total : 0.0;
     progress_row->addWidget(new ProgressTrack(fraction, 12, TEAL, PROGRESS_TRACK, progress), 1,
@@ -102,12 +114,15 @@ void QuorviaApp::_show_question()
 
     per_q_label = make_label(QStringLiteral("THIS QUESTION   ") + _slots_text(question.correct_count), 10,
                              true, TEXT_LIGHT, card);
+    per_q_label->setAccessibleName(
+        slots_accessible_name(question.correct_count, session.required_correct));
     add_centred(card_stack, per_q_label, {.below = 10});
 
     QLabel *text = make_label(question.question, 22, true, TEXT_DARK, card);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     text->setMaximumWidth(760);
+    text->setAccessibleName(question.question);
     add_stretched(card_stack, text, {.above = 4, .below = 26, .left = 40, .right = 40});
 
     auto *button_row = new QWidget(card);
@@ -123,6 +138,10 @@ void QuorviaApp::_show_question()
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         button->setFocusPolicy(Qt::NoFocus);
         button->setCursor(Qt::PointingHandCursor);
+        button->setAccessibleName(
+            question.answers[i].isEmpty()
+                ? QStringLiteral("Answer %1").arg(LETTERS[i])
+                : QStringLiteral("Answer %1: %2").arg(LETTERS[i], question.answers[i]));
         const int choice = static_cast<int>(i);
         connect(button, &QPushButton::clicked, this, [this, choice] { _select_answer(choice); });
         buttons->addWidget(button);
@@ -131,6 +150,7 @@ void QuorviaApp::_show_question()
     add_stretched(card_stack, button_row, {.below = 12, .left = 48, .right = 48});
 
     _feedback = make_label(QStringLiteral("Click an answer or press  A   B   C"), 12, false, TEXT_LIGHT, card);
+    _feedback->setAccessibleName(_feedback->text());
     add_centred(card_stack, _feedback, {.above = 10, .below = 18});
     card_stack->addStretch(1);
 
@@ -144,7 +164,11 @@ void QuorviaApp::_stat_badge(QWidget *parent, const QString &label, const QStrin
     QVBoxLayout *inner = bare_stack(badge);
     inner->setContentsMargins(12, 6, 12, 6);
     inner->addWidget(make_label(label, 9, true, TEXT_LIGHT, badge), 0, Qt::AlignHCenter);
-    inner->addWidget(make_label(value, big ? 20 : 17, true, color, badge), 0, Qt::AlignHCenter);
+    QLabel *value_label = make_label(value, big ? 20 : 17, true, color, badge);
+    // "SCORE" and "35" read as one statistic: "Score: 35".
+    value_label->setAccessibleName(label.left(1) + label.mid(1).toLower() + QStringLiteral(": ") +
+                                   value);
+    inner->addWidget(value_label, 0, Qt::AlignHCenter);
     // Each badge goes against the right edge of the free space: left of those made before it.
     static_cast<QHBoxLayout *>(parent->layout())->insertWidget(0, badge, 0, Qt::AlignVCenter);
 }
@@ -152,9 +176,12 @@ void QuorviaApp::_stat_badge(QWidget *parent, const QString &label, const QStrin
 void QuorviaApp::_show_answer_outcome(const AnswerOutcome &outcome)
 {
     if (outcome.is_correct) {
-        if (per_q_label)
-            per_q_label->setText(QStringLiteral("THIS QUESTION   ")
-                                 + _slots_text(session.current_question().correct_count));
+        if (per_q_label) {
+            const int correct_count = session.current_question().correct_count;
+            per_q_label->setText(QStringLiteral("THIS QUESTION   ") + _slots_text(correct_count));
+            per_q_label->setAccessibleName(
+                slots_accessible_name(correct_count, session.required_correct));
+        }
         QString text = QStringLiteral("CORRECT   +%1 pts").arg(outcome.gained);
         if (outcome.bonus > 0)
             text += QStringLiteral("   (streak bonus +%1)").arg(outcome.bonus);
@@ -176,6 +203,8 @@ void QuorviaApp::_show_answer_outcome(const AnswerOutcome &outcome)
             set_outcome(button, "muted");
         button->setEnabled(false);
     }
+    // Read out once the whole outcome is in place.
+    announce(_feedback);
 }
 
 QString QuorviaApp::_slots_text(int correct_count) const

@@ -36,7 +36,10 @@ QWidget *make_stat_row(const QString &label, const QString &value, const QColor 
     layout->setSpacing(0);
     layout->addWidget(make_label(label, 14, false, TEXT_MEDIUM, row), 0, Qt::AlignVCenter);
     layout->addStretch(1);
-    layout->addWidget(make_label(value, 15, true, color, row), 0, Qt::AlignVCenter);
+    QLabel *value_label = make_label(value, 15, true, color, row);
+    // Label and value read as one statistic: "Success Rate: 80.0%".
+    value_label->setAccessibleName(label + QStringLiteral(": ") + value);
+    layout->addWidget(value_label, 0, Qt::AlignVCenter);
     return row;
 }
 
@@ -53,6 +56,7 @@ void QuorviaApp::show_results()
     if (logo_medium) {
         auto *logo = new QLabel(root);
         logo->setPixmap(*logo_medium);
+        logo->setAccessibleName(QStringLiteral("TALUVE online Academy logo"));
         add_centred(stack, logo, {.above = 10, .below = 14});
     }
 
@@ -73,8 +77,9 @@ void QuorviaApp::show_results()
     score_stack->setSpacing(0);
     score_stack->addWidget(make_label(QStringLiteral("FINAL SCORE"), 12, true, TEXT_LIGHT, score_block), 0,
                            Qt::AlignHCenter);
-    score_stack->addWidget(make_label(QString::number(session.score), 68, true, TEAL, score_block), 0,
-                           Qt::AlignHCenter);
+    QLabel *score = make_label(QString::number(session.score), 68, true, TEAL, score_block);
+    score->setAccessibleName(QStringLiteral("Final score: %1").arg(session.score));
+    score_stack->addWidget(score, 0, Qt::AlignHCenter);
     add_centred(stack, score_block, {.below = 14});
 
     auto *card = new RoundedBox(CARD_COLOR, 16, CARD_BORDER, 1, root);
@@ -100,6 +105,8 @@ void QuorviaApp::show_results()
     again->setFixedSize(300, 52);
     again->setFocusPolicy(Qt::NoFocus);
     again->setCursor(Qt::PointingHandCursor);
+    again->setAccessibleName(again->text());
+    again->setAccessibleDescription(QStringLiteral("Returns to the welcome screen"));
     connect(again, &QPushButton::clicked, this, &QuorviaApp::show_welcome);
     add_centred(stack, again, {});
     stack->addStretch(1);

@@ -37,6 +37,7 @@ void QuorviaApp::show_welcome()
     if (logo_large) {
         auto *logo = new QLabel(shell);
         logo->setPixmap(*logo_large);
+        logo->setAccessibleName(QStringLiteral("TALUVE online Academy logo"));
         add_centred(stack, logo, {.above = 10, .below = 20});
     }
     add_centred(stack, make_label(QStringLiteral("Quorvia"), 48, true, TEAL, shell), {});
@@ -47,6 +48,8 @@ void QuorviaApp::show_welcome()
     auto *link = new LinkLabel(QString::fromUtf8(WEBSITE_URL), shell);
     link->setFont(theme::font(13, true));
     set_text_color(link, TEAL);
+    link->setAccessibleName(QStringLiteral("Open the academy website"));
+    link->setAccessibleDescription(QString::fromUtf8(WEBSITE_URL));
     connect(link, &LinkLabel::activated, this,
             [] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(WEBSITE_URL))); });
     add_centred(stack, link, {.below = 6});
@@ -88,6 +91,9 @@ void QuorviaApp::show_welcome()
     slider->setPageStep(1);
     slider->setFocusPolicy(Qt::NoFocus);
     slider->setValue(session.required_correct);
+    slider->setAccessibleName(QStringLiteral("Mastery level"));
+    slider->setAccessibleDescription(QStringLiteral(
+        "How many times a question must be answered correctly before it is marked as learned"));
     auto *slider_box = new QVBoxLayout;
     slider_box->setContentsMargins(0, 10, 0, 10);
     slider_box->addWidget(slider);
@@ -96,6 +102,8 @@ void QuorviaApp::show_welcome()
     _rep_value = make_label(QString::number(session.required_correct), 34, true, TEAL, slider_row);
     _rep_value->setMinimumWidth(70);
     _rep_value->setAlignment(Qt::AlignCenter);
+    _rep_value->setAccessibleName(
+        QStringLiteral("Mastery level: %1").arg(session.required_correct));
     row->addWidget(_rep_value, 0, Qt::AlignVCenter);
     connect(slider, &QSlider::valueChanged, this, &QuorviaApp::_on_slider);
     add_stretched(card_stack, slider_row, {.below = 18, .left = 50, .right = 50});
@@ -107,6 +115,9 @@ void QuorviaApp::show_welcome()
     start->setFixedSize(300, 54);
     start->setFocusPolicy(Qt::NoFocus);
     start->setCursor(Qt::PointingHandCursor);
+    start->setAccessibleName(start->text());
+    start->setAccessibleDescription(
+        QStringLiteral("Starts a training session at the chosen mastery level"));
     connect(start, &QPushButton::clicked, this, &QuorviaApp::_start_quiz);
     add_centred(stack, start, {});
 
@@ -120,6 +131,8 @@ void QuorviaApp::show_welcome()
 void QuorviaApp::_on_slider(int val)
 {
     session.required_correct = val;
-    if (_rep_value)
+    if (_rep_value) {
         _rep_value->setText(QString::number(val));
+        _rep_value->setAccessibleName(QStringLiteral("Mastery level: %1").arg(val));
+    }
 }

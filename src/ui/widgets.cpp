@@ -2,6 +2,8 @@
 
 #include "theme.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
@@ -63,8 +65,52 @@ void ProgressTrack::paintEvent(QPaintEvent *)
     }
 }
 
+namespace {
+
+// A LinkLabel as assistive technology sees it: a link with a press action, so a screen reader
+// user can follow it although the label takes no keyboard focus.
+class LinkLabelAccessible : public QAccessibleWidget {
+  public:
+    explicit LinkLabelAccessible(LinkLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        const QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty())
+            return static_cast<const LinkLabel *>(object())->text();
+        return text;
+    }
+
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            Q_EMIT static_cast<LinkLabel *>(object())->activated();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *link_label_accessible(const QString &class_name, QObject *object)
+{
+    auto *label = qobject_cast<LinkLabel *>(object);
+    if (label && class_name == QLatin1String(LinkLabel::staticMetaObject.className()))
+        return new LinkLabelAccessible(label);
+    return nullptr;
+}
+
+} // namespace
+
 LinkLabel::LinkLabel(const QString &text, QWidget *parent) : QLabel(text, parent)
 {
+    [[maybe_unused]] static const bool factory_installed = [] {
+        QAccessible::installFactory(link_label_accessible);
+        return true;
+    }();
     setTextFormat(Qt::PlainText);
     setCursor(Qt::PointingHandCursor);
 }
@@ -109,6 +155,13 @@ QLabel *make_label(const QString &text, int pixel_size, bool bold, const QColor 
     label->setFont(theme::font(pixel_size, bold));
     set_text_color(label, color);
     return label;
+}
+
+void announce(QLabel *label)
+{
+    label->setAccessibleName(label->text());
+    QAccessibleEvent alert(label, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
 }
 
 void set_text_color(QWidget *widget, const QColor &color)

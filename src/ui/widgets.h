@@ -48,6 +48,7 @@ private:
 };
 
 /// A plain-text label that asks for a hand pointer and reports presses of the left button.
+/// Screen readers see it as a link whose press action reports the same.
 class LinkLabel : public QLabel {
     Q_OBJECT
 public:
@@ -74,6 +75,9 @@ protected:
 /// A label showing `text` literally (no markup), in the given font and colour.
 QLabel *make_label(const QString &text, int pixel_size, bool bold, const QColor &color,
                    QWidget *parent = nullptr);
+
+/// Gives `label` its current text as accessible name and asks screen readers to read it out now.
+void announce(QLabel *label);
 
 /// Sets a label's text colour.
 void set_text_color(QWidget *widget, const QColor &color);

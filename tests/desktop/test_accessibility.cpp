@@ -1,0 +1,471 @@
+// The window as a screen reader sees it: names and roles read through the accessibility tree,
+// the announcement of an answer's outcome, the mastery slider's value, links that can be
+// followed and the popup's message.
+#include "build_settings.h"
+#include "info_popup.h"
+#include "quorvia_probe.h"
+#include "widgets.h"
+
+#include <QAccessible>
+#include <QDesktopServices>
+#include <QSlider>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// One accessible object as a screen reader reads it.
+struct Node {
+    QString name;
+    QString description;
+    QAccessible::Role role;
+    QObject *object;
+};
+
+// Every object below `root`, found by walking the accessibility tree rather than the widgets.
+QList<Node> accessible_tree(QObject *root)
+{
+    QList<Node> nodes;
+    const std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        if (!node || !node->isValid())
+            return;
+        nodes.append({node->text(QAccessible::Name), node->text(QAccessible::Description),
+                      node->role(), node->object()});
+        for (int i = 0; i < node->childCount(); ++i)
+            walk(node->child(i));
+    };
+    walk(QAccessible::queryAccessibleInterface(root));
+    return nodes;
+}
+
+const Node *find_node(const QList<Node> &nodes, const QString &name)
+{
+    for (const Node &node : nodes) {
+        if (node.name == name)
+            return &node;
+    }
+    return nullptr;
+}
+
+// What the update handler saw: each event with the name its object had at that moment.
+struct Update {
+    QAccessible::Event type;
+    QObject *object;
+    QString name;
+};
+QList<Update> g_updates;
+
+void record_update(QAccessibleEvent *event)
+{
+    QAccessibleInterface *node = event->accessibleInterface();
+    g_updates.append(
+        {event->type(), event->object(), node ? node->text(QAccessible::Name) : QString()});
+}
+
+// Names of the events of `type` sent for `object`, in order.
+QStringList updates_for(QObject *object, QAccessible::Event type)
+{
+    QStringList names;
+    for (const Update &update : g_updates) {
+        if (update.object == object && update.type == type)
+            names.append(update.name);
+    }
+    return names;
+}
+
+// Two questions; the first shown is the one about the CPU, whose answer is A.
+QuestionBank cpu_bank()
+{
+    return {{QStringLiteral("What does CPU stand for?"),
+             {QStringLiteral("Central Processing Unit"), QStringLiteral("Computer Personal Unit"),
+              QStringLiteral("Central Programming Utility")},
+             0},
+            {QStringLiteral("Which key answers B?"),
+             {QStringLiteral("A or 1"), QStringLiteral("B or 2"), QStringLiteral("C or 3")},
+             1}};
+}
+
+void start_on_cpu_question(QuorviaApp &app, QuorviaProbe &probe)
+{
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    probe.session().current_round = {0, 1};
+    probe.session().current_index = 0;
+    probe.show_question();
+}
+
+InfoPopup *open_popup(QuorviaApp &app)
+{
+    for (InfoPopup *popup : app.findChildren<InfoPopup *>()) {
+        if (popup->isVisible())
+            return popup;
+    }
+    return nullptr;
+}
+
+// Brings `app` to `screen` with known statistics; returns the window to read (the popup for
+// "popup").
+QWidget *show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString &screen)
+{
+    if (screen == u"question" || screen == u"results") {
+        start_on_cpu_question(app, probe);
+        TrainingSession &session = probe.session();
+        session.score = screen == u"question" ? 35 : 45;
+        session.streak = 2;
+        session.best_streak = 3;
+        session.total_answered = 5;
+        session.total_correct = 4;
+        session.total_wrong = 1;
+        session.learned_count = 1;
+        session.round_number = 3;
+        if (screen == u"question")
+            probe.show_question();
+        else
+            app.show_results();
+    } else if (screen == u"popup") {
+        find_button(&app, QStringLiteral("START TRAINING"))->click();
+        for (int answer = 1; answer <= 25; ++answer) {
+            QTest::mouseClick(probe.answer_buttons().at(probe.session().current_question().correct),
+                              Qt::LeftButton);
+            probe.expire_pause();
+        }
+        InfoPopup *popup = open_popup(app);
+        return popup && QTest::qWaitForWindowExposed(popup) ? popup : nullptr;
+    }
+    QApplication::processEvents();
+    return &app;
+}
+
+} // namespace
+
+class UrlRecorder : public QObject {
+    Q_OBJECT
+  public:
+    QList<QUrl> opened;
+  public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void names_and_roles_data();
+    void names_and_roles();
+    void every_control_is_named_data();
+    void every_control_is_named();
+    void outcome_is_announced_data();
+    void outcome_is_announced();
+    void popup_is_a_dialog_with_its_message();
+    void slider_reads_and_sets_the_level();
+    void links_can_be_followed_data();
+    void links_can_be_followed();
+
+  private:
+    UrlRecorder m_urls;
+    QAccessible::UpdateHandler m_previous_handler = nullptr;
+};
+
+void TestAccessibility::initTestCase()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
+    m_previous_handler = QAccessible::installUpdateHandler(record_update);
+    // Qt sends updates only while assistive technology is active: with_accessibility_bus.sh.
+    QTRY_VERIFY2(QAccessible::isActive(), "no accessibility bus: run the test through CTest");
+}
+
+void TestAccessibility::cleanupTestCase()
+{
+    QAccessible::installUpdateHandler(m_previous_handler);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+}
+
+void TestAccessibility::init()
+{
+    g_updates.clear();
+    m_urls.opened.clear();
+}
+
+void TestAccessibility::names_and_roles_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("description"); // empty: not checked
+
+    const QString website = QString::fromUtf8(WEBSITE_URL);
+    const QString logo = QStringLiteral("TALUVE online Academy logo");
+    QTest::newRow("welcome start") << "welcome"
+                                   << "START TRAINING" << int(QAccessible::Button)
+                                   << "Starts a training session at the chosen mastery level";
+    QTest::newRow("welcome slider")
+        << "welcome"
+        << "Mastery level" << int(QAccessible::Slider)
+        << "How many times a question must be answered correctly before it is "
+           "marked as learned";
+    QTest::newRow("welcome level value")
+        << "welcome"
+        << "Mastery level: 3" << int(QAccessible::StaticText) << "";
+    QTest::newRow("welcome link") << "welcome"
+                                  << "Open the academy website" << int(QAccessible::Link)
+                                  << website;
+    QTest::newRow("welcome logo") << "welcome" << logo << int(QAccessible::Graphic) << "";
+
+    QTest::newRow("answer A") << "question"
+                              << "Answer A: Central Processing Unit" << int(QAccessible::Button)
+                              << "";
+    QTest::newRow("answer B") << "question"
+                              << "Answer B: Computer Personal Unit" << int(QAccessible::Button)
+                              << "";
+    QTest::newRow("answer C") << "question"
+                              << "Answer C: Central Programming Utility" << int(QAccessible::Button)
+                              << "";
+    QTest::newRow("score") << "question"
+                           << "Score: 35" << int(QAccessible::StaticText) << "";
+    QTest::newRow("streak") << "question"
+                            << "Streak: 2" << int(QAccessible::StaticText) << "";
+    QTest::newRow("correct") << "question"
+                             << "Correct: 4" << int(QAccessible::StaticText) << "";
+    QTest::newRow("wrong") << "question"
+                           << "Wrong: 1" << int(QAccessible::StaticText) << "";
+    QTest::newRow("quote") << "question"
+                           << "Quote: 80%" << int(QAccessible::StaticText) << "";
+    QTest::newRow("learned") << "question"
+                             << "Learned: 1 of 2 questions" << int(QAccessible::StaticText) << "";
+    QTest::newRow("slots") << "question"
+                           << "This question: 0 of 3 correct answers"
+                           << int(QAccessible::StaticText) << "";
+    QTest::newRow("question text")
+        << "question"
+        << "What does CPU stand for?" << int(QAccessible::StaticText) << "";
+    QTest::newRow("feedback hint")
+        << "question"
+        << "Click an answer or press  A   B   C" << int(QAccessible::StaticText) << "";
+    QTest::newRow("question logo") << "question" << logo << int(QAccessible::Graphic) << "";
+
+    QTest::newRow("results success rate")
+        << "results"
+        << "Success Rate: 80.0%" << int(QAccessible::StaticText) << "";
+    QTest::newRow("results total") << "results"
+                                   << "Total Questions: 2" << int(QAccessible::StaticText) << "";
+    QTest::newRow("results rounds") << "results"
+                                    << "Rounds Played: 3" << int(QAccessible::StaticText) << "";
+    QTest::newRow("results best streak") << "results"
+                                         << "Best Streak: 3" << int(QAccessible::StaticText) << "";
+    QTest::newRow("results score") << "results"
+                                   << "Final score: 45" << int(QAccessible::StaticText) << "";
+    QTest::newRow("results new session")
+        << "results"
+        << "START NEW SESSION" << int(QAccessible::Button) << "Returns to the welcome screen";
+    QTest::newRow("results logo") << "results" << logo << int(QAccessible::Graphic) << "";
+
+    QTest::newRow("popup open website")
+        << "popup"
+        << "OPEN WEBSITE" << int(QAccessible::Button)
+        << "Opens the academy website and goes on with the training";
+    QTest::newRow("popup continue") << "popup"
+                                    << "CONTINUE" << int(QAccessible::Button)
+                                    << "Closes this message and goes on with the training";
+    QTest::newRow("popup link") << "popup"
+                                << "Open the academy website" << int(QAccessible::Link) << website;
+    QTest::newRow("popup message")
+        << "popup" << POPUP_MESSAGES[0] << int(QAccessible::StaticText) << "";
+}
+
+void TestAccessibility::names_and_roles()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QuorviaApp app(inputs_with(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    QWidget *window = show_screen(app, probe, screen);
+    QVERIFY(window);
+
+    const QList<Node> nodes = accessible_tree(window);
+    const Node *node = find_node(nodes, name);
+    QVERIFY2(node, qPrintable(QStringLiteral("no accessible object named \"%1\"").arg(name)));
+    QTEST(int(node->role), "role");
+    if (!description.isEmpty())
+        QCOMPARE(node->description, description);
+}
+
+void TestAccessibility::every_control_is_named_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const char *screen : {"welcome", "question", "results", "popup"})
+        QTest::newRow(screen) << QString::fromLatin1(screen);
+}
+
+void TestAccessibility::every_control_is_named()
+{
+    // Every button, slider, text and picture a user can see is in the tree with a name.
+    QFETCH(QString, screen);
+    QuorviaApp app(inputs_with(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    QWidget *window = show_screen(app, probe, screen);
+    QVERIFY(window);
+
+    QSet<QObject *> in_tree;
+    for (const Node &node : accessible_tree(window))
+        in_tree.insert(node.object);
+    int checked = 0;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        const bool control = qobject_cast<QAbstractButton *>(widget) ||
+                             qobject_cast<QAbstractSlider *>(widget) ||
+                             qobject_cast<QLabel *>(widget);
+        if (!control || !widget->isVisibleTo(window))
+            continue;
+        const QString what = QStringLiteral("%1 \"%2\"")
+                                 .arg(QLatin1String(widget->metaObject()->className()),
+                                      widget->property("text").toString());
+        QVERIFY2(in_tree.contains(widget),
+                 qPrintable(what + QStringLiteral(" is not in the accessibility tree")));
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY2(!node->text(QAccessible::Name).trimmed().isEmpty(),
+                 qPrintable(what + QStringLiteral(" has no name")));
+        ++checked;
+    }
+    QVERIFY(checked >= 5);
+}
+
+void TestAccessibility::outcome_is_announced_data()
+{
+    QTest::addColumn<bool>("show_correct");
+    QTest::addColumn<int>("streak_before");
+    QTest::addColumn<int>("key"); // 0: a click on the answer button instead
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QString>("announced");
+    QTest::addColumn<QString>("slots");
+
+    const QString none = QStringLiteral("This question: 0 of 3 correct answers");
+    const QString one = QStringLiteral("This question: 1 of 3 correct answers");
+    QTest::newRow("correct by click") << false << 0 << 0 << 0 << "CORRECT   +10 pts" << one;
+    QTest::newRow("correct with bonus by key")
+        << false << 2 << int(Qt::Key_A) << 0 << "CORRECT   +15 pts   (streak bonus +5)" << one;
+    QTest::newRow("wrong") << false << 0 << 0 << 2 << "WRONG" << none;
+    QTest::newRow("wrong, correct shown by key")
+        << true << 0 << int(Qt::Key_2) << 1 << "WRONG   Correct answer: A" << none;
+}
+
+void TestAccessibility::outcome_is_announced()
+{
+    // After an answer the feedback line is renamed to the outcome and read out as an alert.
+    QFETCH(bool, show_correct);
+    QFETCH(int, streak_before);
+    QFETCH(int, key);
+    QFETCH(int, choice);
+    QFETCH(QString, announced);
+    QuorviaApp app(inputs_with(cpu_bank(), show_correct));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    start_on_cpu_question(app, probe);
+    probe.session().streak = streak_before;
+    QLabel *feedback = probe.feedback();
+    QVERIFY(feedback);
+    g_updates.clear();
+
+    if (key != 0)
+        QTest::keyClick(&app, Qt::Key(key));
+    else
+        QTest::mouseClick(probe.answer_buttons().at(choice), Qt::LeftButton);
+    QVERIFY(probe.auto_advance_id() != 0); // the answer was taken
+
+    QCOMPARE(feedback->text(), announced);
+    QCOMPARE(updates_for(feedback, QAccessible::NameChanged), QStringList{announced});
+    QCOMPARE(updates_for(feedback, QAccessible::Alert), QStringList{announced});
+    QCOMPARE(QAccessible::queryAccessibleInterface(feedback)->text(QAccessible::Name), announced);
+    QTEST(QAccessible::queryAccessibleInterface(probe.per_q_label())->text(QAccessible::Name),
+          "slots");
+
+    // The next question starts quiet: nothing is announced until it is answered.
+    g_updates.clear();
+    probe.expire_pause();
+    QVERIFY(probe.feedback() && probe.feedback() != feedback);
+    QVERIFY(updates_for(probe.feedback(), QAccessible::Alert).isEmpty());
+}
+
+void TestAccessibility::popup_is_a_dialog_with_its_message()
+{
+    // Opening the popup, a screen reader reads the dialog's name and the fact it tells.
+    QuorviaApp app(inputs_with(numbered_bank(30)));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    QWidget *popup = show_screen(app, probe, QStringLiteral("popup"));
+    QVERIFY(popup);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(popup);
+    QCOMPARE(node->role(), QAccessible::Dialog);
+    QCOMPARE(node->text(QAccessible::Name), QStringLiteral("TALUVE online Academy"));
+    QCOMPARE(node->text(QAccessible::Description), POPUP_MESSAGES[0]);
+    QVERIFY(node->state().modal);
+}
+
+void TestAccessibility::slider_reads_and_sets_the_level()
+{
+    // A screen reader reads the level from the slider and can set it without keyboard focus.
+    QuorviaApp app(inputs_with(cpu_bank()));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    auto *slider = app.findChild<QSlider *>();
+    QVERIFY(slider);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(slider);
+    QAccessibleValueInterface *value = node->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->currentValue().toInt(), 3);
+    QCOMPARE(value->minimumValue().toInt(), 1);
+    QCOMPARE(value->maximumValue().toInt(), 5);
+
+    value->setCurrentValue(5);
+    QCOMPARE(probe.session().required_correct, 5);
+    QCOMPARE(probe.rep_value()->text(), QStringLiteral("5"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(probe.rep_value())->text(QAccessible::Name),
+             QStringLiteral("Mastery level: 5"));
+    QVERIFY(updates_for(probe.rep_value(), QAccessible::NameChanged)
+                .contains(QStringLiteral("Mastery level: 5")));
+}
+
+void TestAccessibility::links_can_be_followed_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("welcome") << "welcome";
+    QTest::newRow("popup") << "popup";
+}
+
+void TestAccessibility::links_can_be_followed()
+{
+    // The link's press action opens the website, as a click does; the popup stays open.
+    QFETCH(QString, screen);
+    QuorviaApp app(inputs_with(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    QWidget *window = show_screen(app, probe, screen);
+    QVERIFY(window);
+    auto *link = window->findChild<LinkLabel *>();
+    QVERIFY(link);
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(link);
+    QCOMPARE(node->role(), QAccessible::Link);
+    QAccessibleActionInterface *actions = node->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    m_urls.opened.clear();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(m_urls.opened, QList<QUrl>{QUrl(QString::fromUtf8(WEBSITE_URL))});
+    QCOMPARE(probe.popup_open(), screen == u"popup");
+    QCOMPARE(probe.screen(),
+             screen == u"popup" ? QStringLiteral("quiz") : QStringLiteral("welcome"));
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"

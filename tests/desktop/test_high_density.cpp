@@ -1,0 +1,331 @@
+// The window on a high-density screen. The same program runs twice: at scale 1 it checks the
+// pictures and writes reference grabs and geometry; at scale 2 (QT_SCALE_FACTOR=2) it checks
+// that everything has doubled: the grabs are the references at twice the size, with the same
+// layout in logical pixels and the same colours at chosen places, and the logo is drawn from
+// the full picture at twice the pixels, not enlarged from the small bitmap.
+#include "images.h"
+#include "quorvia_probe.h"
+#include "theme.h"
+#include "widgets.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSlider>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace theme;
+
+namespace {
+
+const QString REFERENCE_DIR = QStringLiteral(QUORVIA_DENSITY_DIR);
+
+QByteArrayView logo_b64()
+{
+    return QByteArrayView(LOGO_B64.data(), qsizetype(LOGO_B64.size()));
+}
+
+QImage full_logo()
+{
+    return QImage::fromData(
+        QByteArray::fromBase64(QByteArray(LOGO_B64.data(), qsizetype(LOGO_B64.size()))));
+}
+
+// Energy of the brightness steps between horizontal neighbours: an edge spread over more pixels
+// has smaller steps, and their squares add up to less.
+double sharpness(const QImage &image)
+{
+    const QImage grey = image.convertToFormat(QImage::Format_Grayscale8);
+    double sum = 0;
+    for (int y = 0; y < grey.height(); ++y) {
+        const uchar *row = grey.constScanLine(y);
+        for (int x = 1; x < grey.width(); ++x)
+            sum += std::pow(int(row[x]) - int(row[x - 1]), 2);
+    }
+    return sum;
+}
+
+QuestionBank bank()
+{
+    return {{QStringLiteral("What does CPU stand for?"),
+             {QStringLiteral("Central Processing Unit"), QStringLiteral("Computer Personal Unit"),
+              QStringLiteral("Central Programming Utility")},
+             0},
+            {QStringLiteral("Which key answers B?"),
+             {QStringLiteral("A or 1"), QStringLiteral("B or 2"), QStringLiteral("C or 3")},
+             1}};
+}
+
+// A place on screen whose colour is known: a point 6 px inside the left edge of a widget,
+// halfway down, where cards, pills and buttons show their plain fill.
+struct Landmark {
+    QString name;
+    QWidget *widget;
+    QColor fill;
+};
+
+QRect window_rect(QWidget *widget)
+{
+    return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
+}
+
+QPoint sample_point(const QRect &rect)
+{
+    return QPoint(rect.x() + 6, rect.y() + rect.height() / 2);
+}
+
+QWidget *parent_of_label(QWidget *root, const QString &text)
+{
+    QLabel *label = find_label(root, text);
+    return label ? label->parentWidget() : nullptr;
+}
+
+// Brings the window to `screen` and names the landmarks to compare there.
+QList<Landmark> show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString &screen)
+{
+    QList<Landmark> marks;
+    if (screen == u"welcome") {
+        auto *slider = app.findChild<QSlider *>();
+        marks = {{QStringLiteral("start button"),
+                  find_button(&app, QStringLiteral("START TRAINING")), GOLD},
+                 {QStringLiteral("mastery card"),
+                  parent_of_label(&app, QStringLiteral("MASTERY LEVEL")), CARD_COLOR},
+                 {QStringLiteral("pill"), parent_of_label(&app, QStringLiteral("random order")),
+                  TEAL_BG},
+                 {QStringLiteral("slider"), slider, TEAL},
+                 {QStringLiteral("heading"), find_label(&app, QStringLiteral("Quorvia")), QColor()},
+                 {QStringLiteral("level value"), probe.rep_value(), QColor()}};
+    } else if (screen == u"question") {
+        find_button(&app, QStringLiteral("START TRAINING"))->click();
+        probe.session().current_round = {0, 1};
+        probe.show_question();
+        QWidget *badge = parent_of_label(&app, QStringLiteral("SCORE"));
+        marks = {
+            {QStringLiteral("answer A"), probe.answer_buttons().value(0), BADGE_GREY},
+            {QStringLiteral("answer C"), probe.answer_buttons().value(2), BADGE_GREY},
+            {QStringLiteral("score badge"), badge, BADGE_GREY},
+            {QStringLiteral("header card"), badge ? badge->parentWidget()->parentWidget() : nullptr,
+             CARD_COLOR},
+            {QStringLiteral("progress track"), app.findChild<ProgressTrack *>(), PROGRESS_TRACK},
+            {QStringLiteral("question text"),
+             find_label(&app, QStringLiteral("What does CPU stand for?")), QColor()}};
+    } else if (screen == u"results") {
+        find_button(&app, QStringLiteral("START TRAINING"))->click();
+        TrainingSession &session = probe.session();
+        session.total_answered = 5;
+        session.total_correct = 4;
+        session.total_wrong = 1;
+        session.score = 45;
+        app.show_results();
+        QWidget *row = parent_of_label(&app, QStringLiteral("Success Rate"));
+        marks = {
+            {QStringLiteral("new session button"),
+             find_button(&app, QStringLiteral("START NEW SESSION")), GOLD},
+            {QStringLiteral("rating pill"), parent_of_label(&app, QStringLiteral("GREAT JOB")),
+             GREEN},
+            {QStringLiteral("statistics card"), row ? row->parentWidget() : nullptr, CARD_COLOR},
+            {QStringLiteral("final score"), find_label(&app, QStringLiteral("45")), QColor()}};
+    }
+    QTest::mouseMove(&app, QPoint(2, 2)); // no hover colour anywhere
+    QApplication::processEvents();
+    return marks;
+}
+
+QJsonArray to_json(const QRect &rect)
+{
+    return {rect.x(), rect.y(), rect.width(), rect.height()};
+}
+
+QRect rect_from_json(const QJsonValue &value)
+{
+    const QJsonArray a = value.toArray();
+    return QRect(a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt());
+}
+
+// Largest difference of one colour channel.
+int channel_distance(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+} // namespace
+
+class TestHighDensity : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void initTestCase();
+    void logo_is_drawn_from_the_full_picture_data();
+    void logo_is_drawn_from_the_full_picture();
+    void logo_is_crisp_on_screen();
+    void icon_is_the_full_picture();
+    void screens_scale_as_a_whole_data();
+    void screens_scale_as_a_whole();
+
+  private:
+    qreal m_ratio = 1;
+};
+
+void TestHighDensity::initTestCase()
+{
+    m_ratio = qApp->devicePixelRatio();
+    qInfo("device pixel ratio %g", m_ratio);
+    QVERIFY2(m_ratio == 1 || m_ratio == 2, "run with QT_SCALE_FACTOR 1 or 2");
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == u"2")
+        QCOMPARE(m_ratio, 2.0);
+}
+
+void TestHighDensity::logo_is_drawn_from_the_full_picture_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("large") << QSize(340, 105);
+    QTest::newRow("medium") << QSize(240, 74);
+    QTest::newRow("small") << QSize(180, 56);
+}
+
+void TestHighDensity::logo_is_drawn_from_the_full_picture()
+{
+    // Each logo holds the full picture scaled once to the screen's pixels: 680 x 210 at scale 2.
+    QFETCH(QSize, size);
+    const std::optional<QPixmap> logo = decode_image(logo_b64(), size);
+    QVERIFY(logo);
+    QCOMPARE(logo->devicePixelRatio(), m_ratio);
+    QCOMPARE(logo->size(), size * m_ratio);
+    QCOMPARE(logo->deviceIndependentSize().toSize(), size);
+    QImage expected = full_logo()
+                          .scaled(size * m_ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .convertToFormat(QImage::Format_RGB32);
+    expected.setDevicePixelRatio(m_ratio);
+    QCOMPARE(logo->toImage().convertToFormat(QImage::Format_RGB32), expected);
+
+    if (m_ratio > 1) {
+        // Enlarging the scale-1 bitmap instead would leave less than half the edge energy.
+        const QImage enlarged =
+            full_logo()
+                .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                .scaled(size * m_ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double crisp = sharpness(logo->toImage());
+        const double blurred = sharpness(enlarged);
+        qInfo("sharpness %.0f, enlarged bitmap %.0f", crisp, blurred);
+        QVERIFY(crisp > 1.5 * blurred);
+    }
+}
+
+void TestHighDensity::logo_is_crisp_on_screen()
+{
+    // The welcome screen shows the logo's pixels one to one, without scaling them again.
+    QuorviaApp app(inputs_with(bank()));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    QLabel *logo = nullptr;
+    for (QLabel *label : app.findChildren<QLabel *>()) {
+        if (!label->pixmap().isNull())
+            logo = label;
+    }
+    QVERIFY(logo);
+    QCOMPARE(logo->size(), QSize(340, 105));
+    const QImage grab = app.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(grab.devicePixelRatio(), m_ratio);
+    const QRect area(window_rect(logo).topLeft() * m_ratio, logo->size() * m_ratio);
+    QCOMPARE(grab.copy(area), probe.logo_large()->toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+void TestHighDensity::icon_is_the_full_picture()
+{
+    // The window icon keeps the 192 px picture, so a large task-bar icon is not enlarged.
+    QuorviaApp app(inputs_with(bank()));
+    QuorviaProbe probe(app);
+    QVERIFY(probe.icon_photo());
+    QCOMPARE(probe.icon_photo()->size(), QSize(192, 192));
+    const QPixmap large = app.windowIcon().pixmap(QSize(64, 64), m_ratio);
+    QCOMPARE(large.size(), QSize(64, 64) * m_ratio);
+}
+
+void TestHighDensity::screens_scale_as_a_whole_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const char *screen : {"welcome", "question", "results"})
+        QTest::newRow(screen) << QString::fromLatin1(screen);
+}
+
+void TestHighDensity::screens_scale_as_a_whole()
+{
+    // At scale 2 a grab is the scale-1 grab doubled: same layout, same colours.
+    QFETCH(QString, screen);
+    QuorviaApp app(inputs_with(bank()));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    const QList<Landmark> marks = show_screen(app, probe, screen);
+    const QImage grab = app.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(grab.size(), app.size() * m_ratio);
+
+    // Every landmark shows its fill at its sample point, at either scale.
+    QJsonObject geometry;
+    for (const Landmark &mark : marks) {
+        QVERIFY2(mark.widget, qPrintable(mark.name));
+        const QRect rect = window_rect(mark.widget);
+        geometry.insert(mark.name, to_json(rect));
+        if (mark.fill.isValid()) {
+            const QPoint at = sample_point(rect) * m_ratio;
+            QVERIFY2(
+                channel_distance(grab.pixel(at), mark.fill.rgb()) <= 2,
+                qPrintable(
+                    QStringLiteral("%1 shows %2").arg(mark.name, QColor(grab.pixel(at)).name())));
+        }
+    }
+    QVERIFY(channel_distance(grab.pixel(QPoint(4, 4) * m_ratio), BG_COLOR.rgb()) == 0);
+
+    const QString stem = REFERENCE_DIR + QLatin1Char('/') + screen;
+    if (m_ratio == 1) {
+        QVERIFY(grab.save(stem + QStringLiteral("-scale1.png")));
+        QFile file(stem + QStringLiteral("-scale1.json"));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(geometry).toJson());
+        return;
+    }
+
+    QVERIFY(grab.save(stem + QStringLiteral("-scale2.png")));
+    const QImage reference =
+        QImage(stem + QStringLiteral("-scale1.png")).convertToFormat(QImage::Format_RGB32);
+    QFile file(stem + QStringLiteral("-scale1.json"));
+    QVERIFY2(!reference.isNull() && file.open(QIODevice::ReadOnly),
+             "no scale-1 reference: run ui-high-density-scale1 first");
+    const QJsonObject reference_geometry = QJsonDocument::fromJson(file.readAll()).object();
+    QCOMPARE(grab.size(), reference.size() * 2);
+
+    // The same layout in logical pixels, so every distance on screen has doubled.
+    for (const Landmark &mark : marks)
+        QCOMPARE(rect_from_json(reference_geometry.value(mark.name)), window_rect(mark.widget));
+
+    // Flat places: each 2 x 2 block of the scale-2 grab is the scale-1 pixel.
+    for (const Landmark &mark : marks) {
+        if (!mark.fill.isValid())
+            continue;
+        const QPoint at = sample_point(window_rect(mark.widget));
+        for (const QPoint offset : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+            QCOMPARE(QColor(grab.pixel(at * 2 + offset)), QColor(reference.pixel(at)));
+    }
+
+    // Everywhere: the scale-2 grab brought down to scale 1 matches the reference but for the
+    // finer edges of text and rounded corners.
+    const QImage halved =
+        grab.scaled(reference.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    qsizetype off = 0;
+    for (int y = 0; y < reference.height(); ++y) {
+        for (int x = 0; x < reference.width(); ++x) {
+            if (channel_distance(halved.pixel(x, y), reference.pixel(x, y)) > 64)
+                ++off;
+        }
+    }
+    const double share = double(off) / (reference.width() * reference.height());
+    qInfo("%.3f %% of pixels differ clearly after halving", share * 100);
+    QVERIFY(share < 0.01);
+}
+
+QTEST_MAIN(TestHighDensity)
+#include "test_high_density.moc"
