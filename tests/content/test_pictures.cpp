@@ -1,0 +1,135 @@
+// The two pictures in data/: their PNG form, that they decode, and that the program carries
+// exactly these files and draws them at the sizes its screens use.
+#include "images.h"
+#include "quorvia_app.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+struct PngHeader {
+    quint32 width = 0;
+    quint32 height = 0;
+    int bit_depth = 0;
+    int colour_type = 0; // 2: RGB, 6: RGB with alpha
+};
+
+quint32 big_endian(const QByteArray &bytes, qsizetype at)
+{
+    quint32 value = 0;
+    for (qsizetype i = 0; i < 4; ++i)
+        value = (value << 8) | static_cast<quint8>(bytes[at + i]);
+    return value;
+}
+
+// The IHDR chunk, which a PNG file must open with right after its signature.
+std::optional<PngHeader> png_header(const QByteArray &bytes)
+{
+    if (bytes.size() < 33 || !bytes.startsWith("\x89PNG\r\n\x1a\n") || bytes.mid(12, 4) != "IHDR")
+        return std::nullopt;
+    return PngHeader{big_endian(bytes, 16), big_endian(bytes, 20), static_cast<quint8>(bytes[24]),
+                     static_cast<quint8>(bytes[25])};
+}
+
+QByteArray read_data_file(const QString &name)
+{
+    QFile file(QStringLiteral(QUORVIA_DATA_DIR "/") + name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray embedded(std::string_view b64)
+{
+    return QByteArray::fromBase64(QByteArray(b64.data(), qsizetype(b64.size())));
+}
+
+} // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void files_have_their_promised_form_data();
+    void files_have_their_promised_form();
+    void program_carries_the_files();
+    void icon_is_an_emblem_on_transparency();
+    void logo_draws_at_every_screen_size_data();
+    void logo_draws_at_every_screen_size();
+};
+
+void TestPictures::files_have_their_promised_form_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("colour_type");
+    QTest::addColumn<QImage::Format>("decoded_format");
+    QTest::newRow("logo") << "logo.png" << 869 << 483 << 2 << QImage::Format_RGB32;
+    QTest::newRow("icon") << "icon.png" << 192 << 192 << 6 << QImage::Format_ARGB32;
+}
+
+void TestPictures::files_have_their_promised_form()
+{
+    QFETCH(QString, file);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(int, colour_type);
+    QFETCH(QImage::Format, decoded_format);
+
+    const QByteArray bytes = read_data_file(file);
+    const std::optional<PngHeader> header = png_header(bytes);
+    QVERIFY2(header, "not a PNG file");
+    QCOMPARE(header->width, quint32(width));
+    QCOMPARE(header->height, quint32(height));
+    QCOMPARE(header->bit_depth, 8);
+    QCOMPARE(header->colour_type, colour_type);
+
+    QImage image;
+    QVERIFY(image.loadFromData(bytes, "PNG"));
+    QCOMPARE(image.size(), QSize(width, height));
+    QCOMPARE(image.format(), decoded_format);
+}
+
+void TestPictures::program_carries_the_files()
+{
+    QCOMPARE(embedded(LOGO_B64), read_data_file(QStringLiteral("logo.png")));
+    QCOMPARE(embedded(FAVICON_B64), read_data_file(QStringLiteral("icon.png")));
+}
+
+void TestPictures::icon_is_an_emblem_on_transparency()
+{
+    const QImage icon = QImage::fromData(read_data_file(QStringLiteral("icon.png")));
+    for (const QPoint corner : {QPoint(0, 0), QPoint(191, 0), QPoint(0, 191), QPoint(191, 191)})
+        QCOMPARE(qAlpha(icon.pixel(corner)), 0);
+    QCOMPARE(qAlpha(icon.pixel(96, 96)), 255);
+
+    // At task-bar size the emblem still fills most of its square.
+    const QImage small = icon.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    int opaque = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            opaque += qAlpha(small.pixel(x, y)) > 128;
+    QVERIFY2(opaque > 16 * 16 / 2, qPrintable(QString::number(opaque)));
+}
+
+void TestPictures::logo_draws_at_every_screen_size_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("large") << QSize(340, 105);
+    QTest::newRow("medium") << QSize(240, 74);
+    QTest::newRow("small") << QSize(180, 56);
+}
+
+void TestPictures::logo_draws_at_every_screen_size()
+{
+    QFETCH(QSize, size);
+    const std::optional<QPixmap> logo =
+        decode_image(QByteArrayView(LOGO_B64.data(), qsizetype(LOGO_B64.size())), size);
+    QVERIFY(logo);
+    QCOMPARE(logo->deviceIndependentSize().toSize(), size);
+}
+
+QTEST_MAIN(TestPictures)
+#include "test_pictures.moc"
