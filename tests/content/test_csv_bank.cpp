@@ -159,6 +159,10 @@ void TestCsvBank::fails_data()
                                 << "questions.csv line 2: correct value \" AB\" is not A, B or C";
     QTest::newRow("correct empty")
         << with_correct("") << "questions.csv line 2: correct value \"\" is not A, B or C";
+    // Regression: the message stays one line whatever the value holds (found by fuzzing).
+    QTest::newRow("control characters in the value are shown as escapes")
+        << with_correct("\"\tA\r\nB\x01\x7f\"")
+        << "questions.csv line 2: correct value \"\\tA\\nB\\u0001\\u007f\" is not A, B or C";
     QTest::newRow("byte-order mark is not white space")
         << with_correct("\xEF\xBB\xBF"
                         "B")

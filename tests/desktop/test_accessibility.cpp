@@ -74,18 +74,6 @@ QStringList updates_for(QObject *object, QAccessible::Event type)
     return names;
 }
 
-// Two questions; the first shown is the one about the CPU, whose answer is A.
-QuestionBank cpu_bank()
-{
-    return {{QStringLiteral("What does CPU stand for?"),
-             {QStringLiteral("Central Processing Unit"), QStringLiteral("Computer Personal Unit"),
-              QStringLiteral("Central Programming Utility")},
-             0},
-            {QStringLiteral("Which key answers B?"),
-             {QStringLiteral("A or 1"), QStringLiteral("B or 2"), QStringLiteral("C or 3")},
-             1}};
-}
-
 void start_on_cpu_question(QuorviaApp &app, QuorviaProbe &probe)
 {
     find_button(&app, QStringLiteral("START TRAINING"))->click();
@@ -138,14 +126,6 @@ QWidget *show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString &screen
 
 } // namespace
 
-class UrlRecorder : public QObject {
-    Q_OBJECT
-  public:
-    QList<QUrl> opened;
-  public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 class TestAccessibility : public QObject {
     Q_OBJECT
 
@@ -171,7 +151,6 @@ class TestAccessibility : public QObject {
 
 void TestAccessibility::initTestCase()
 {
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
     m_previous_handler = QAccessible::installUpdateHandler(record_update);
     // Qt sends updates only while assistive technology is active: with_accessibility_bus.sh.
     QTRY_VERIFY2(QAccessible::isActive(), "no accessibility bus: run the test through CTest");
@@ -180,7 +159,6 @@ void TestAccessibility::initTestCase()
 void TestAccessibility::cleanupTestCase()
 {
     QAccessible::installUpdateHandler(m_previous_handler);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 }
 
 void TestAccessibility::init()

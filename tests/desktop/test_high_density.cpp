@@ -47,17 +47,6 @@ double sharpness(const QImage &image)
     return sum;
 }
 
-QuestionBank bank()
-{
-    return {{QStringLiteral("What does CPU stand for?"),
-             {QStringLiteral("Central Processing Unit"), QStringLiteral("Computer Personal Unit"),
-              QStringLiteral("Central Programming Utility")},
-             0},
-            {QStringLiteral("Which key answers B?"),
-             {QStringLiteral("A or 1"), QStringLiteral("B or 2"), QStringLiteral("C or 3")},
-             1}};
-}
-
 // A place on screen whose colour is known: a point 6 px inside the left edge of a widget,
 // halfway down, where cards, pills and buttons show their plain fill.
 struct Landmark {
@@ -217,7 +206,7 @@ void TestHighDensity::logo_is_drawn_from_the_full_picture()
 void TestHighDensity::logo_is_crisp_on_screen()
 {
     // The welcome screen shows the logo's pixels one to one, without scaling them again.
-    QuorviaApp app(inputs_with(bank()));
+    QuorviaApp app(inputs_with(cpu_bank()));
     QuorviaProbe probe(app);
     app.show();
     QVERIFY(QTest::qWaitForWindowExposed(&app));
@@ -237,7 +226,7 @@ void TestHighDensity::logo_is_crisp_on_screen()
 void TestHighDensity::icon_is_the_full_picture()
 {
     // The window icon keeps the 192 px picture, so a large task-bar icon is not enlarged.
-    QuorviaApp app(inputs_with(bank()));
+    QuorviaApp app(inputs_with(cpu_bank()));
     QuorviaProbe probe(app);
     QVERIFY(probe.icon_photo());
     QCOMPARE(probe.icon_photo()->size(), QSize(192, 192));
@@ -256,7 +245,7 @@ void TestHighDensity::screens_scale_as_a_whole()
 {
     // At scale 2 a grab is the scale-1 grab doubled: same layout, same colours.
     QFETCH(QString, screen);
-    QuorviaApp app(inputs_with(bank()));
+    QuorviaApp app(inputs_with(cpu_bank()));
     QuorviaProbe probe(app);
     app.show();
     QVERIFY(QTest::qWaitForWindowExposed(&app));

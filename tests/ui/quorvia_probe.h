@@ -4,9 +4,11 @@
 #include "quorvia_app.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimerEvent>
+#include <QUrl>
 
 class QuorviaProbe {
 public:
@@ -76,6 +78,32 @@ inline QuestionBank numbered_bank(int size)
     }
     return bank;
 }
+
+/// Two questions; the first is the one about the CPU, whose answer is A.
+inline QuestionBank cpu_bank()
+{
+    return {{QStringLiteral("What does CPU stand for?"),
+             {QStringLiteral("Central Processing Unit"), QStringLiteral("Computer Personal Unit"),
+              QStringLiteral("Central Programming Utility")},
+             0},
+            {QStringLiteral("Which key answers B?"),
+             {QStringLiteral("A or 1"), QStringLiteral("B or 2"), QStringLiteral("C or 3")},
+             1}};
+}
+
+/// Records the addresses the program asks the desktop to open, instead of starting a browser,
+/// for as long as it lives.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+
+    QList<QUrl> opened;
+
+public Q_SLOTS:
+    void open(const QUrl &url) { opened.append(url); }
+};
 
 /// Start-up inputs with the built-in pictures, a fixed seed and `bank` in place of the loader.
 inline StartupInputs inputs_with(QuestionBank bank, bool show_correct = false)

@@ -42,20 +42,10 @@ QString outcome_of(QPushButton *button)
 
 } // namespace
 
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 class TestSession : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
     void first_question_screen();
     void badges_read_right_to_left();
     void bank_texts_show_literally();
@@ -85,16 +75,6 @@ private Q_SLOTS:
 private:
     UrlRecorder m_urls;
 };
-
-void TestSession::initTestCase()
-{
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
-}
-
-void TestSession::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-}
 
 void TestSession::first_question_screen()
 {

@@ -44,36 +44,16 @@ long resident_kib()
 
 } // namespace
 
-class UrlSink : public QObject {
-    Q_OBJECT
-public:
-    int opened = 0;
-public Q_SLOTS:
-    void open(const QUrl &) { ++opened; }
-};
-
 class TestStress : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
     void key_mash_over_whole_sessions();
     void screen_switches_leak_nothing();
 
 private:
-    UrlSink m_urls;
+    UrlRecorder m_urls;
 };
-
-void TestStress::initTestCase()
-{
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
-}
-
-void TestStress::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-}
 
 void TestStress::key_mash_over_whole_sessions()
 {
@@ -208,7 +188,7 @@ void TestStress::key_mash_over_whole_sessions()
     }
     for (int l = MIN_REQUIRED_CORRECT; l <= MAX_REQUIRED_CORRECT; ++l)
         QVERIFY2(sessions_finished[l] > 0, qPrintable(QStringLiteral("no session at level %1").arg(l)));
-    qInfo("%d events, %d browser requests", events, m_urls.opened);
+    qInfo("%d events, %d browser requests", events, int(m_urls.opened.size()));
 }
 
 void TestStress::screen_switches_leak_nothing()

@@ -11,21 +11,10 @@
 
 using namespace theme;
 
-// Records the addresses the program asks the desktop to open, instead of starting a browser.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl &url) { opened.append(url); }
-};
-
 class TestWelcome : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase();
-    void cleanupTestCase();
     void window_and_start_up();
     void content_area_keeps_its_margins();
     void fonts_render_real_text();
@@ -45,16 +34,6 @@ private Q_SLOTS:
 private:
     UrlRecorder m_urls;
 };
-
-void TestWelcome::initTestCase()
-{
-    QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_urls, "open");
-}
-
-void TestWelcome::cleanupTestCase()
-{
-    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-}
 
 void TestWelcome::window_and_start_up()
 {
