@@ -6,6 +6,10 @@
 
 #include <cstdio>
 
+#ifdef QUORVIA_BENCH_FIRST_FRAME
+#include "first_frame.h" // start-up benchmark builds only
+#endif
+
 int main(int argc, char **argv)
 {
     // The program takes no options: Qt sees only the program name.
@@ -14,6 +18,9 @@ int main(int argc, char **argv)
     try {
         QuorviaApp window;
         window.show();
+#ifdef QUORVIA_BENCH_FIRST_FRAME
+        exit_after_first_frame(window);
+#endif
         return app.exec();
     } catch (const BankError &error) {
         std::fprintf(stderr, "quorvia: %s\n", error.what());

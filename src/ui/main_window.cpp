@@ -25,16 +25,46 @@ constexpr QSize LOGO_LARGE_SIZE{340, 105};
 constexpr QSize LOGO_MEDIUM_SIZE{240, 74};
 constexpr QSize LOGO_SMALL_SIZE{180, 56};
 
+// PNG, the only format the program passes, recognised from its signature.
+bool is_png(const QByteArray &bytes)
+{
+    return bytes.startsWith(QByteArrayView("\x89PNG\r\n\x1a\n"));
+}
+
 std::optional<QImage> decode_picture(QByteArrayView b64_data)
 {
     auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(b64_data.data(), b64_data.size()),
                                                   QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty())
         return std::nullopt;
-    QImage image = QImage::fromData(decoded.decoded);
+    QBuffer buffer(&decoded.decoded);
+    QImageReader reader(&buffer);
+    if (is_png(decoded.decoded)) {
+        // Left to recognise the format itself, the reader loads every image-format plugin
+        // (and the libraries behind them) to ask each whether it reads the data, before it
+        // tries its own PNG decoder: that is most of the cost of the first picture.
+        reader.setFormat("png");
+        reader.setAutoDetectImageFormat(false);
+    }
+    const QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;
     return image;
+}
+
+// `picture` drawn at exactly `size`, both sides forced; nothing when that fails.
+std::optional<QPixmap> draw_at(const QImage &picture, QSize size)
+{
+    if (size.isEmpty())
+        return std::nullopt;
+    // Drawn from the full picture at the screen's density, so it stays crisp when scaled up.
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+    QPixmap pixmap = QPixmap::fromImage(picture.scaled(size * ratio, Qt::IgnoreAspectRatio,
+                                                       Qt::SmoothTransformation));
+    if (pixmap.isNull())
+        return std::nullopt;
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
 }
 
 } // namespace
@@ -49,16 +79,9 @@ StartupInputs StartupInputs::built_in()
 std::optional<QPixmap> decode_image(QByteArrayView b64_data, QSize size)
 {
     const std::optional<QImage> picture = decode_picture(b64_data);
-    if (!picture || size.isEmpty())
+    if (!picture)
         return std::nullopt;
-    // Drawn from the full picture at the screen's density, so it stays crisp when scaled up.
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap = QPixmap::fromImage(picture->scaled(size * ratio, Qt::IgnoreAspectRatio,
-                                                        Qt::SmoothTransformation));
-    if (pixmap.isNull())
-        return std::nullopt;
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
+    return draw_at(*picture, size);
 }
 
 QuorviaApp::QuorviaApp(const StartupInputs &inputs)
@@ -82,9 +105,13 @@ QuorviaApp::QuorviaApp(const StartupInputs &inputs)
 
     all_questions = inputs.load_bank(); // a BankError here ends start-up
 
-    logo_large = decode_image(inputs.logo_b64, LOGO_LARGE_SIZE);
-    logo_medium = decode_image(inputs.logo_b64, LOGO_MEDIUM_SIZE);
-    logo_small = decode_image(inputs.logo_b64, LOGO_SMALL_SIZE);
+    // The logo is decoded once and drawn at its three sizes: the same pictures as three calls
+    // of decode_image, for a third of the decoding.
+    if (const std::optional<QImage> logo = decode_picture(inputs.logo_b64)) {
+        logo_large = draw_at(*logo, LOGO_LARGE_SIZE);
+        logo_medium = draw_at(*logo, LOGO_MEDIUM_SIZE);
+        logo_small = draw_at(*logo, LOGO_SMALL_SIZE);
+    }
 
     screen = QStringLiteral("welcome");
 

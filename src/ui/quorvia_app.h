@@ -55,6 +55,7 @@ protected:
 
 private:
     friend class QuorviaProbe; // read access for the tests
+    friend class QuorviaBenchProbe; // the benchmarks drive the private steps
 
     void _clear();
 

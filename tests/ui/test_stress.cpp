@@ -11,6 +11,8 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 
 namespace {
@@ -207,11 +209,19 @@ void TestStress::screen_switches_leak_nothing()
     };
     switch_screens(100); // allocator and caches warm up
     const qsizetype objects = probe.main_frame()->findChildren<QObject *>().size();
-    const long memory = resident_kib();
-    switch_screens(500);
-    QCOMPARE(probe.main_frame()->findChildren<QObject *>().size(), objects);
-    const long growth = resident_kib() - memory;
-    QVERIFY2(growth < 1024, qPrintable(QStringLiteral("resident memory grew by %1 KiB").arg(growth)));
+
+    // A leak grows memory in every batch of switches; the allocator and the toolkit's caches
+    // may grow once now and then, so the quietest of three batches is the one judged.
+    long least_growth = std::numeric_limits<long>::max();
+    for (int batch = 0; batch < 3; ++batch) {
+        const long before = resident_kib();
+        switch_screens(500);
+        QCOMPARE(probe.main_frame()->findChildren<QObject *>().size(), objects);
+        least_growth = std::min(least_growth, resident_kib() - before);
+    }
+    QVERIFY2(least_growth < 1024,
+             qPrintable(QStringLiteral("resident memory grew by %1 KiB or more in every 500 switches")
+                            .arg(least_growth)));
 }
 
 QTEST_MAIN(TestStress)

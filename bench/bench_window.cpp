@@ -1,0 +1,237 @@
+// The window: the three logo decodes, rebuilding each screen up to its first paint, starting a
+// session over a large bank and answering through it. Runs offscreen unless a platform is set.
+#include "bench_probe.h"
+#include "generated_bank.h"
+#include "images.h"
+#include "load_questions.h"
+#include "quorvia_app.h"
+
+#include <QApplication>
+#include <QPixmap>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+QByteArrayView logo_b64()
+{
+    return QByteArrayView(LOGO_B64.data(), qsizetype(LOGO_B64.size()));
+}
+
+/// Counts the paint events of all widgets.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            ++paints;
+        return false;
+    }
+};
+PaintCounter *paint_counter = nullptr;
+
+/// The window with `bank` in place of the program's, a fixed seed, shown offscreen.
+std::unique_ptr<QuorviaApp> make_window(QuestionBank bank)
+{
+    StartupInputs inputs = StartupInputs::built_in();
+    inputs.load_bank = [bank = std::move(bank)] { return bank; };
+    inputs.seed = 20240601;
+    auto window = std::make_unique<QuorviaApp>(inputs);
+    window->show();
+    QCoreApplication::processEvents();
+    return window;
+}
+
+/// What the event loop does between a builder's return and the frame on screen: the queued
+/// shows of the new widgets, layout, the update request that paints the whole window into its
+/// backing store and flushes it, and the deletion of the screen left behind. Fails when no
+/// frame was painted, since the figure would then leave the painting out.
+void to_first_frame(QuorviaApp &window)
+{
+    const int before = paint_counter->paints;
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The frame, painted and flushed now; the update request that layout posted would paint
+    // the same again at the next pass of the loop, so it is dropped.
+    window.repaint();
+    QCoreApplication::removePostedEvents(&window, QEvent::UpdateRequest);
+    if (paint_counter->paints == before)
+        throw std::runtime_error("the new screen was not painted");
+}
+
+QuestionBank numbered_bank(std::size_t size)
+{
+    QuestionBank bank;
+    bank.reserve(size);
+    for (std::size_t n = 0; n < size; ++n) {
+        bank.push_back({QString::fromLatin1(generated_bank::question_text(n)),
+                        {QString::fromLatin1(generated_bank::answer_text(n, 0)),
+                         QString::fromLatin1(generated_bank::answer_text(n, 1)),
+                         QString::fromLatin1(generated_bank::answer_text(n, 2))},
+                        int(n % 3)});
+    }
+    return bank;
+}
+
+// --- Logo ---------------------------------------------------------------------------------
+
+void BM_DecodeLogo(benchmark::State &state)
+{
+    const QSize size(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        std::optional<QPixmap> logo = decode_image(logo_b64(), size);
+        if (!logo)
+            throw std::runtime_error("the logo did not decode");
+        benchmark::DoNotOptimize(logo);
+    }
+}
+BENCHMARK(BM_DecodeLogo)
+    ->ArgNames({"w", "h"})
+    ->Args({340, 105})
+    ->Args({240, 74})
+    ->Args({180, 56})
+    ->Unit(benchmark::kMillisecond);
+
+// --- Screens ------------------------------------------------------------------------------
+
+void BM_RebuildWelcome(benchmark::State &state)
+{
+    auto window = make_window(load_questions());
+    for (auto _ : state) {
+        window->show_welcome();
+        to_first_frame(*window);
+    }
+}
+BENCHMARK(BM_RebuildWelcome)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildQuestion(benchmark::State &state)
+{
+    auto window = make_window(load_questions());
+    QuorviaBenchProbe probe(*window);
+    probe.start_quiz();
+    to_first_frame(*window);
+    for (auto _ : state) {
+        probe.show_question();
+        to_first_frame(*window);
+    }
+}
+BENCHMARK(BM_RebuildQuestion)->Unit(benchmark::kMillisecond);
+
+void BM_RebuildResults(benchmark::State &state)
+{
+    auto window = make_window(load_questions());
+    for (auto _ : state) {
+        window->show_results();
+        to_first_frame(*window);
+    }
+}
+BENCHMARK(BM_RebuildResults)->Unit(benchmark::kMillisecond);
+
+// --- Sessions -----------------------------------------------------------------------------
+
+// START TRAINING over a large bank: the session's copy of the bank, the first shuffled round
+// and the first question on screen.
+void BM_StartQuiz(benchmark::State &state)
+{
+    auto window = make_window(numbered_bank(std::size_t(state.range(0))));
+    QuorviaBenchProbe probe(*window);
+    for (auto _ : state) {
+        probe.start_quiz();
+        to_first_frame(*window);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_StartQuiz)->Arg(300)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A whole first round of the session rules alone (no screens): every question answered once,
+// every third one wrongly.
+void BM_SessionRound(benchmark::State &state)
+{
+    const QuestionBank bank = numbered_bank(std::size_t(state.range(0)));
+    TrainingSession session(20240601);
+    for (auto _ : state) {
+        session.reset(bank);
+        if (!session.begin_round())
+            throw std::runtime_error("no round to play");
+        for (std::size_t i = 0; i < session.current_round.size(); ++i) {
+            session.current_index = int(i);
+            const int correct = session.current_question().correct;
+            session.score_answer(i % 3 == 2 ? (correct + 1) % 3 : correct);
+        }
+        benchmark::DoNotOptimize(session.score);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SessionRound)->Arg(300)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// One answer through the window: outcome shown, pause ended, the next question built and
+// painted, an academy fact opened and closed every 25 answers. Per answer; the bank's size
+// should not matter.
+void BM_AnswerTurn(benchmark::State &state)
+{
+    auto window = make_window(numbered_bank(std::size_t(state.range(0))));
+    QuorviaBenchProbe probe(*window);
+    probe.start_quiz();
+    to_first_frame(*window);
+    for (auto _ : state) {
+        if (probe.screen() != u"quiz") {
+            state.PauseTiming();
+            probe.start_quiz();
+            to_first_frame(*window);
+            state.ResumeTiming();
+        }
+        probe.answer_and_move_on(probe.session().current_question().correct);
+        to_first_frame(*window);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_AnswerTurn)->Arg(300)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// START TRAINING and a whole round of the real 300-question bank through the window, at
+// mastery level 1 with every answer right, so the round ends on the results screen.
+void BM_WholeRound(benchmark::State &state)
+{
+    auto window = make_window(load_questions());
+    QuorviaBenchProbe probe(*window);
+    const auto questions = std::int64_t(probe.bank().size());
+    for (auto _ : state) {
+        probe.session().required_correct = 1;
+        probe.start_quiz();
+        to_first_frame(*window);
+        while (probe.screen() == u"quiz") {
+            probe.answer_and_move_on(probe.session().current_question().correct);
+            to_first_frame(*window);
+        }
+        if (probe.session().total_answered != questions)
+            throw std::runtime_error("the round did not go through every question");
+    }
+    state.SetItemsProcessed(state.iterations() * questions);
+}
+BENCHMARK(BM_WholeRound)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // A benchmark of drawing without a display: offscreen unless the caller picked a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    int qt_argc = 1;
+    QApplication app(qt_argc, argv);
+    PaintCounter counter;
+    paint_counter = &counter;
+    app.installEventFilter(&counter);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
