@@ -67,6 +67,7 @@ private Q_SLOTS:
     void popup_position();
     void popup_due_at_last_answer_leads_to_results();
     void whole_session_by_keys_then_new_session();
+    void empty_bank_goes_straight_to_results();
     void results_values_data();
     void results_values();
     void screen_switch_cancels_pause();
@@ -559,6 +560,26 @@ void TestSession::popup_due_at_last_answer_leads_to_results()
     QTest::mouseClick(find_button(popup, QStringLiteral("CONTINUE")), Qt::LeftButton);
     QCOMPARE(probe.screen(), QStringLiteral("results"));
     QVERIFY(find_label(&app, QStringLiteral("25")));
+}
+
+void TestSession::empty_bank_goes_straight_to_results()
+{
+    QuorviaApp app(inputs_with({}));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    QVERIFY(find_label(&app, QStringLiteral("0 questions")));
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    QCOMPARE(probe.screen(), QStringLiteral("results"));
+    QCOMPARE(probe.auto_advance_id(), 0);
+    QVERIFY(!probe.popup_open());
+    QVERIFY(find_label(&app, QStringLiteral("KEEP PRACTICING")));
+    QVERIFY(find_label(&app, QStringLiteral("0.0%")));
+    QCOMPARE(probe.session().round_number, 0);
+    QCOMPARE(probe.session().total_answered, 0);
+    QCOMPARE(probe.session().score, 0);
+    find_button(&app, QStringLiteral("START NEW SESSION"))->click();
+    QCOMPARE(probe.screen(), QStringLiteral("welcome"));
 }
 
 void TestSession::whole_session_by_keys_then_new_session()
