@@ -99,7 +99,7 @@ QuorviaApp::QuorviaApp(const StartupInputs &inputs)
 
     // The icon of this window only; a picture that does not decode leaves the default icon.
     if (std::optional<QImage> icon = decode_picture(inputs.icon_b64)) {
-        _icon_photo = QPixmap::fromImage(*icon);
+        _icon_photo = QPixmap::fromImage(std::move(*icon)); // converted in place, not copied
         setWindowIcon(QIcon(*_icon_photo));
     }
 
