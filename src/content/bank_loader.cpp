@@ -59,6 +59,28 @@ int correct_index(QByteArrayView raw)
     return trimmed.size() == 1 ? letter_index(trimmed[0].unicode()) : -1;
 }
 
+// `text` as it may appear in a one-line message: line breaks and other control characters are
+// written as escapes (\n, \r, \t, \u0085), everything else as it is.
+QString one_line(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\n')
+            shown += QLatin1StringView("\\n");
+        else if (u == u'\r')
+            shown += QLatin1StringView("\\r");
+        else if (u == u'\t')
+            shown += QLatin1StringView("\\t");
+        else if (u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029)
+            shown += QStringLiteral("\\u%1").arg(static_cast<int>(u), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 } // namespace
 
 QByteArray read_bank_file(const QString &path, const QString &looked_in)
@@ -146,7 +168,7 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin)
             throw BankError(QStringLiteral("%1 line %2: correct value \"%3\" is not A, B or C")
                                 .arg(origin)
                                 .arg(line)
-                                .arg(utf8_text(raw_correct)));
+                                .arg(one_line(utf8_text(raw_correct))));
         }
         // A short record that still has its correct value leaves the missing texts empty.
         const auto text_of = [&reader](qsizetype index) {

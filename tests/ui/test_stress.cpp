@@ -32,7 +32,18 @@ InfoPopup *visible_popup(QuorviaApp &app, int *count = nullptr)
     return found;
 }
 
-long resident_kib()
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+
+// Under AddressSanitizer freed blocks wait in its quarantine and stay resident, so the resident
+// size grows whatever the program does: the live heap stands in for it there.
+long memory_in_use_kib()
+{
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+}
+#else
+// The resident size of the process.
+long memory_in_use_kib()
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -43,6 +54,7 @@ long resident_kib()
     }
     return -1;
 }
+#endif
 
 } // namespace
 
@@ -214,13 +226,13 @@ void TestStress::screen_switches_leak_nothing()
     // may grow once now and then, so the quietest of three batches is the one judged.
     long least_growth = std::numeric_limits<long>::max();
     for (int batch = 0; batch < 3; ++batch) {
-        const long before = resident_kib();
+        const long before = memory_in_use_kib();
         switch_screens(500);
         QCOMPARE(probe.main_frame()->findChildren<QObject *>().size(), objects);
-        least_growth = std::min(least_growth, resident_kib() - before);
+        least_growth = std::min(least_growth, memory_in_use_kib() - before);
     }
     QVERIFY2(least_growth < 1024,
-             qPrintable(QStringLiteral("resident memory grew by %1 KiB or more in every 500 switches")
+             qPrintable(QStringLiteral("memory in use grew by %1 KiB or more in every 500 switches")
                             .arg(least_growth)));
 }
 
