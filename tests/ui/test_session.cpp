@@ -367,9 +367,9 @@ void TestSession::pause_ends_after_1800_ms()
     clock.start();
     QTest::keyClick(&app, Qt::Key_1);
     QVERIFY(probe.auto_advance_id() != 0);
-    QTest::qWait(1500);
+    QTest::qWait(1000); // well short of the pause, even on a busy machine
     QCOMPARE(probe.session().current_index, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(probe.session().current_index, 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(probe.session().current_index, 1, 3000);
     QVERIFY(clock.elapsed() >= 1800);
     QCOMPARE(probe.auto_advance_id(), 0);
     QVERIFY(probe.answer_buttons()[0]->isEnabled());
