@@ -1,7 +1,6 @@
 // The info popup: every 25 answers a modal window with one academy fact and the website link.
 #include "info_popup.h"
 
-#include "build_settings.h"
 #include "quorvia_app.h"
 #include "theme.h"
 #include "widgets.h"
@@ -9,9 +8,7 @@
 #include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QPushButton>
-#include <QUrl>
 
 using namespace theme;
 
@@ -32,11 +29,6 @@ constexpr int POPUP_HEIGHT = 280;
 int floor_half(int value)
 {
     return value >= 0 ? value / 2 : -((-value + 1) / 2);
-}
-
-void open_website()
-{
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(WEBSITE_URL)));
 }
 
 QPushButton *make_popup_button(const QString &text, const char *name, QWidget *parent)
@@ -127,13 +119,7 @@ void QuorviaApp::_show_info_popup(std::function<void()> on_continue)
     text->setMaximumWidth(460);
     add_stretched(stack, text, {.below = 8, .left = 24, .right = 24});
 
-    auto *link = new LinkLabel(QString::fromUtf8(WEBSITE_URL), popup);
-    link->setFont(theme::font(13, true));
-    set_text_color(link, TEAL);
-    link->setAccessibleName(QStringLiteral("Open the academy website"));
-    link->setAccessibleDescription(QString::fromUtf8(WEBSITE_URL));
-    connect(link, &LinkLabel::activated, popup, &open_website);
-    add_centred(stack, link, {.below = 16});
+    add_centred(stack, make_website_link(popup), {.below = 16});
 
     auto *button_row = new QWidget(popup);
     auto *buttons = new QHBoxLayout(button_row);

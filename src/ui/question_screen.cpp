@@ -60,10 +60,7 @@ void QuorviaApp::_show_question()
     header_row->setContentsMargins(18, 10, 18, 10);
     header_row->setSpacing(0);
     if (logo_small) {
-        auto *logo = new QLabel(header);
-        logo->setPixmap(*logo_small);
-        logo->setAccessibleName(QStringLiteral("TALUVE online Academy logo"));
-        header_row->addWidget(logo, 0, Qt::AlignVCenter);
+        header_row->addWidget(make_logo(*logo_small, header), 0, Qt::AlignVCenter);
         header_row->addSpacing(14);
     }
     header_row->addStretch(1);

@@ -54,10 +54,7 @@ void QuorviaApp::show_results()
     auto *stack = static_cast<QVBoxLayout *>(root->layout());
 
     if (logo_medium) {
-        auto *logo = new QLabel(root);
-        logo->setPixmap(*logo_medium);
-        logo->setAccessibleName(QStringLiteral("TALUVE online Academy logo"));
-        add_centred(stack, logo, {.above = 10, .below = 14});
+        add_centred(stack, make_logo(*logo_medium, root), {.above = 10, .below = 14});
     }
 
     const double quote = session.success_quote();

@@ -1,15 +1,12 @@
 // The welcome screen: introduction, the mastery level and the start of a session.
 #include "quorvia_app.h"
 
-#include "build_settings.h"
 #include "scoring_rules.h"
 #include "theme.h"
 #include "widgets.h"
 
 #include <QBoxLayout>
-#include <QDesktopServices>
 #include <QPushButton>
-#include <QUrl>
 
 using namespace theme;
 
@@ -35,24 +32,14 @@ void QuorviaApp::show_welcome()
     auto *stack = static_cast<QVBoxLayout *>(shell->layout());
 
     if (logo_large) {
-        auto *logo = new QLabel(shell);
-        logo->setPixmap(*logo_large);
-        logo->setAccessibleName(QStringLiteral("TALUVE online Academy logo"));
-        add_centred(stack, logo, {.above = 10, .below = 20});
+        add_centred(stack, make_logo(*logo_large, shell), {.above = 10, .below = 20});
     }
     add_centred(stack, make_label(QStringLiteral("Quorvia"), 48, true, TEAL, shell), {});
     add_centred(stack, make_label(QStringLiteral("Interactive Exam Training"), 17, false, TEXT_MEDIUM, shell), {});
     add_centred(stack, make_label(QStringLiteral("for free courses"), 15, false, TEXT_MEDIUM, shell),
                 {.below = 4});
 
-    auto *link = new LinkLabel(QString::fromUtf8(WEBSITE_URL), shell);
-    link->setFont(theme::font(13, true));
-    set_text_color(link, TEAL);
-    link->setAccessibleName(QStringLiteral("Open the academy website"));
-    link->setAccessibleDescription(QString::fromUtf8(WEBSITE_URL));
-    connect(link, &LinkLabel::activated, this,
-            [] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(WEBSITE_URL))); });
-    add_centred(stack, link, {.below = 6});
+    add_centred(stack, make_website_link(shell), {.below = 6});
 
     auto *rule = new RoundedBox(GOLD, 2, {}, 0, shell);
     rule->setFixedSize(90, 3);

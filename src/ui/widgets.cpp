@@ -1,15 +1,18 @@
 #include "widgets.h"
 
+#include "build_settings.h"
 #include "theme.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QBoxLayout>
+#include <QDesktopServices>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QUrl>
 
 RoundedBox::RoundedBox(QColor fill, int radius, QColor border, int border_width, QWidget *parent)
     : QWidget(parent), m_fill(fill), m_border(border), m_radius(radius),
@@ -155,6 +158,30 @@ QLabel *make_label(const QString &text, int pixel_size, bool bold, const QColor 
     label->setFont(theme::font(pixel_size, bold));
     set_text_color(label, color);
     return label;
+}
+
+QLabel *make_logo(const QPixmap &picture, QWidget *parent)
+{
+    auto *logo = new QLabel(parent);
+    logo->setPixmap(picture);
+    logo->setAccessibleName(QStringLiteral("TALUVE online Academy logo"));
+    return logo;
+}
+
+void open_website()
+{
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(WEBSITE_URL)));
+}
+
+LinkLabel *make_website_link(QWidget *parent)
+{
+    auto *link = new LinkLabel(QString::fromUtf8(WEBSITE_URL), parent);
+    link->setFont(theme::font(13, true));
+    set_text_color(link, theme::TEAL);
+    link->setAccessibleName(QStringLiteral("Open the academy website"));
+    link->setAccessibleDescription(QString::fromUtf8(WEBSITE_URL));
+    QObject::connect(link, &LinkLabel::activated, &open_website);
+    return link;
 }
 
 void announce(QLabel *label)

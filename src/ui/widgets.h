@@ -76,6 +76,15 @@ protected:
 QLabel *make_label(const QString &text, int pixel_size, bool bold, const QColor &color,
                    QWidget *parent = nullptr);
 
+/// The academy logo drawn as `picture`, named for screen readers.
+QLabel *make_logo(const QPixmap &picture, QWidget *parent);
+
+/// Opens the academy website in the default browser.
+void open_website();
+
+/// The academy website's address as a link, 13 bold in teal, that opens the website.
+LinkLabel *make_website_link(QWidget *parent);
+
 /// Gives `label` its current text as accessible name and asks screen readers to read it out now.
 void announce(QLabel *label);
 
