@@ -22,7 +22,8 @@ namespace {
 
 enum Regime : int { Warm = 0, Fresh = 1 };
 
-void run_loads(benchmark::State &state, const std::function<QuestionBank()> &load, bool per_question)
+void run_loads(benchmark::State &state, const std::function<QuestionBank()> &load,
+               bool per_question)
 {
     const bool fresh = state.range(1) == Fresh;
     std::size_t size = 0;
@@ -62,21 +63,24 @@ void BM_EmbeddedBank(benchmark::State &state)
 {
     const QByteArray text = generated_bank::json(std::size_t(state.range(0))).toBase64();
     const QString origin = QStringLiteral("embedded bank");
-    run_loads(state, [&] { return load_embedded_bank(text, origin); }, true);
+    run_loads(
+        state, [&] { return load_embedded_bank(text, origin); }, true);
 }
 
 void BM_JsonBank(benchmark::State &state)
 {
     const QByteArray json = generated_bank::json(std::size_t(state.range(0)));
     const QString origin = QStringLiteral("bench.json");
-    run_loads(state, [&] { return load_json_bank(json, origin); }, true);
+    run_loads(
+        state, [&] { return load_json_bank(json, origin); }, true);
 }
 
 void BM_CsvBank(benchmark::State &state)
 {
     const QByteArray csv = generated_bank::csv(std::size_t(state.range(0)));
     const QString origin = QStringLiteral("questions.csv");
-    run_loads(state, [&] { return parse_csv_bank(csv, origin); }, true);
+    run_loads(
+        state, [&] { return parse_csv_bank(csv, origin); }, true);
 }
 
 void bank_sizes(benchmark::internal::Benchmark *bench)

@@ -7,7 +7,7 @@
 #include <QApplication>
 
 class QuorviaBenchProbe {
-public:
+  public:
     explicit QuorviaBenchProbe(QuorviaApp &app) : m_app(app) {}
 
     TrainingSession &session() { return m_app.session; }
@@ -34,6 +34,6 @@ public:
         }
     }
 
-private:
+  private:
     QuorviaApp &m_app;
 };

@@ -24,10 +24,10 @@ QByteArrayView logo_b64()
 
 /// Counts the paint events of all widgets.
 class PaintCounter : public QObject {
-public:
+  public:
     int paints = 0;
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType())

@@ -13,13 +13,13 @@ namespace {
 // paints the children and then flushes the backing store to the window; a queued call runs
 // only once that pass has returned to the event loop, so its clock reading is after the flush.
 class FirstFrameWatch : public QObject {
-public:
+  public:
     explicit FirstFrameWatch(QWidget &window) : QObject(&window), m_window(window)
     {
         window.installEventFilter(this);
     }
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (watched == &m_window && event->type() == QEvent::Paint && !m_seen) {
@@ -29,7 +29,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     void report()
     {
         timespec now{};

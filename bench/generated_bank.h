@@ -39,8 +39,8 @@ inline QByteArray json(std::size_t count)
         QByteArray question = question_text(n);
         if (n % 25 == 0)
             question += " \\u2014 explain";
-        out += "{\"question\": \"" + question + "\", \"answers\": [\"" + answer_text(n, 0) + "\", \"" +
-               answer_text(n, 1) + "\", \"" + answer_text(n, 2) +
+        out += "{\"question\": \"" + question + "\", \"answers\": [\"" + answer_text(n, 0) +
+               "\", \"" + answer_text(n, 1) + "\", \"" + answer_text(n, 2) +
                "\"], \"correct\": " + QByteArray::number(int(n % 3)) + '}';
     }
     out += ']';
@@ -60,8 +60,8 @@ inline QByteArray csv(std::size_t count)
             question += " \xE2\x80\x94 explain";
         if (question.contains(','))
             question = '"' + question + '"';
-        out += question + ',' + answer_text(n, 0) + ',' + answer_text(n, 1) + ',' + answer_text(n, 2) +
-               ',' + letters[n % 3] + '\n';
+        out += question + ',' + answer_text(n, 0) + ',' + answer_text(n, 1) + ',' +
+               answer_text(n, 2) + ',' + letters[n % 3] + '\n';
     }
     return out;
 }

@@ -10,7 +10,7 @@ packages=(
   xvfb xauth xdotool openbox wmctrl x11-utils
   desktop-file-utils appstream dpkg-dev file dbus-daemon dbus-bin at-spi2-core
   libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
 )
 
 missing=()

@@ -4,6 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+bash scripts/setup-deps.sh
+# Every C++ file must be as .clang-format makes it.
+bash scripts/check-format.sh
+
 # The benchmarks are built too, and CTest runs each once briefly (label "bench"): a smoke
 # run that fails on an error, never on a time.
 bash scripts/build.sh -DQUORVIA_BENCH=ON

@@ -30,7 +30,7 @@ struct AnswerOutcome {
 };
 
 class TrainingSession {
-public:
+  public:
     /// A session at its start-up values whose shuffles draw from a generator seeded with `seed`.
     explicit TrainingSession(std::uint64_t seed);
 
@@ -66,7 +66,7 @@ public:
     /// Correct answers as a percentage of answers given; 0 when nothing has been answered.
     double success_quote() const;
 
-private:
+  private:
     std::mt19937_64 m_rng;
 };
 

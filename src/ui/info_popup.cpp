@@ -13,11 +13,16 @@
 using namespace theme;
 
 const QStringList POPUP_MESSAGES = {
-    QStringLiteral("More than 3,500 students use the free and openly accessible courses of the TALUVE online Academy."),
-    QStringLiteral("More than 1,000 PCs have been donated by TALUVE and Pelmarin to schools in Africa."),
-    QStringLiteral("More than 300,000 topics of the TALUVE online Academy have been studied so far."),
-    QStringLiteral("More than 20,000 lesson quizzes have been correctly answered by enrolled students."),
-    QStringLiteral("More than 2,500,000 points have been earned by the diligent students of the TALUVE online Academy."),
+    QStringLiteral("More than 3,500 students use the free and openly accessible courses of the "
+                   "TALUVE online Academy."),
+    QStringLiteral(
+        "More than 1,000 PCs have been donated by TALUVE and Pelmarin to schools in Africa."),
+    QStringLiteral(
+        "More than 300,000 topics of the TALUVE online Academy have been studied so far."),
+    QStringLiteral(
+        "More than 20,000 lesson quizzes have been correctly answered by enrolled students."),
+    QStringLiteral("More than 2,500,000 points have been earned by the diligent students of the "
+                   "TALUVE online Academy."),
 };
 
 namespace {
@@ -45,7 +50,7 @@ QPushButton *make_popup_button(const QString &text, const char *name, QWidget *p
 
 // Presents the popup to screen readers as a modal dialog, which they announce with its message.
 class PopupAccessible : public QAccessibleWidget {
-public:
+  public:
     explicit PopupAccessible(InfoPopup *popup) : QAccessibleWidget(popup, QAccessible::Dialog) {}
 
     QAccessible::State state() const override
@@ -102,7 +107,8 @@ void QuorviaApp::_show_info_popup(std::function<void()> on_continue)
     // Centred over the main window where it stands now.
     const QRect owner = geometry();
     popup->setGeometry(owner.x() + floor_half(owner.width() - POPUP_WIDTH),
-                       owner.y() + floor_half(owner.height() - POPUP_HEIGHT), POPUP_WIDTH, POPUP_HEIGHT);
+                       owner.y() + floor_half(owner.height() - POPUP_HEIGHT), POPUP_WIDTH,
+                       POPUP_HEIGHT);
     popup->setWindowModality(Qt::ApplicationModal);
 
     auto *stack = new QVBoxLayout(popup);
@@ -125,8 +131,10 @@ void QuorviaApp::_show_info_popup(std::function<void()> on_continue)
     auto *buttons = new QHBoxLayout(button_row);
     buttons->setContentsMargins(8, 0, 8, 0);
     buttons->setSpacing(16);
-    QPushButton *open = make_popup_button(QStringLiteral("OPEN WEBSITE"), "openWebsite", button_row);
-    QPushButton *resume = make_popup_button(QStringLiteral("CONTINUE"), "continueButton", button_row);
+    QPushButton *open =
+        make_popup_button(QStringLiteral("OPEN WEBSITE"), "openWebsite", button_row);
+    QPushButton *resume =
+        make_popup_button(QStringLiteral("CONTINUE"), "continueButton", button_row);
     open->setAccessibleDescription(
         QStringLiteral("Opens the academy website and goes on with the training"));
     resume->setAccessibleDescription(

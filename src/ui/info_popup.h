@@ -10,12 +10,12 @@ extern const QStringList POPUP_MESSAGES;
 
 class InfoPopup : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit InfoPopup(QWidget *owner);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void close_requested();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
 };

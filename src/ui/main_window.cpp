@@ -33,8 +33,9 @@ bool is_png(const QByteArray &bytes)
 
 std::optional<QImage> decode_picture(QByteArrayView b64_data)
 {
-    auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromRawData(b64_data.data(), b64_data.size()),
-                                                  QByteArray::AbortOnBase64DecodingErrors);
+    auto decoded =
+        QByteArray::fromBase64Encoding(QByteArray::fromRawData(b64_data.data(), b64_data.size()),
+                                       QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded || decoded.decoded.isEmpty())
         return std::nullopt;
     QBuffer buffer(&decoded.decoded);
@@ -59,8 +60,8 @@ std::optional<QPixmap> draw_at(const QImage &picture, QSize size)
         return std::nullopt;
     // Drawn from the full picture at the screen's density, so it stays crisp when scaled up.
     const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap = QPixmap::fromImage(picture.scaled(size * ratio, Qt::IgnoreAspectRatio,
-                                                       Qt::SmoothTransformation));
+    QPixmap pixmap = QPixmap::fromImage(
+        picture.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     if (pixmap.isNull())
         return std::nullopt;
     pixmap.setDevicePixelRatio(ratio);
@@ -71,9 +72,10 @@ std::optional<QPixmap> draw_at(const QImage &picture, QSize size)
 
 StartupInputs StartupInputs::built_in()
 {
-    return StartupInputs{load_questions, QByteArrayView(LOGO_B64.data(), qsizetype(LOGO_B64.size())),
-                         QByteArrayView(FAVICON_B64.data(), qsizetype(FAVICON_B64.size())), entropy_seed(),
-                         SHOW_CORRECT};
+    return StartupInputs{load_questions,
+                         QByteArrayView(LOGO_B64.data(), qsizetype(LOGO_B64.size())),
+                         QByteArrayView(FAVICON_B64.data(), qsizetype(FAVICON_B64.size())),
+                         entropy_seed(), SHOW_CORRECT};
 }
 
 std::optional<QPixmap> decode_image(QByteArrayView b64_data, QSize size)
@@ -166,8 +168,8 @@ QWidget *QuorviaApp::_new_screen_root()
 
 bool QuorviaApp::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()
-        && static_cast<QWidget *>(watched)->window() == this) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == this) {
         _on_key(static_cast<const QKeyEvent &>(*event));
         return true; // no widget of the window acts on keys itself
     }

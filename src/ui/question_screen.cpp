@@ -69,7 +69,8 @@ void QuorviaApp::_show_question()
     badge_row->setContentsMargins(5, 0, 5, 0);
     badge_row->setSpacing(10);
     header_row->addWidget(badges, 0, Qt::AlignVCenter);
-    _stat_badge(badges, QStringLiteral("QUOTE"), quote_whole(quote) + QLatin1Char('%'), TEXT_MEDIUM);
+    _stat_badge(badges, QStringLiteral("QUOTE"), quote_whole(quote) + QLatin1Char('%'),
+                TEXT_MEDIUM);
     _stat_badge(badges, QStringLiteral("WRONG"), QString::number(session.total_wrong), RED);
     _stat_badge(badges, QStringLiteral("CORRECT"), QString::number(session.total_correct), GREEN);
     _stat_badge(badges, QStringLiteral("STREAK"), QString::number(session.streak), GOLD_DARK,
@@ -109,8 +110,9 @@ void QuorviaApp::_show_question()
                                         11, true, TEAL, banner));
     add_centred(card_stack, banner, {.above = 20, .below = 6});
 
-    per_q_label = make_label(QStringLiteral("THIS QUESTION   ") + _slots_text(question.correct_count), 10,
-                             true, TEXT_LIGHT, card);
+    per_q_label =
+        make_label(QStringLiteral("THIS QUESTION   ") + _slots_text(question.correct_count), 10,
+                   true, TEXT_LIGHT, card);
     per_q_label->setAccessibleName(
         slots_accessible_name(question.correct_count, session.required_correct));
     add_centred(card_stack, per_q_label, {.below = 10});
@@ -127,8 +129,10 @@ void QuorviaApp::_show_question()
     buttons->setContentsMargins(0, 5, 0, 5);
     buttons->setSpacing(10);
     for (std::size_t i = 0; i < question.answers.size(); ++i) {
-        auto *button = new QPushButton(literal_button_text(QStringLiteral("   %1     %2").arg(LETTERS[i], question.answers[i])),
-                                       button_row);
+        auto *button = new QPushButton(
+            literal_button_text(
+                QStringLiteral("   %1     %2").arg(LETTERS[i], question.answers[i])),
+            button_row);
         button->setProperty("outcome", QStringLiteral("idle"));
         button->setFont(theme::font(16, false));
         button->setFixedHeight(58);
@@ -146,7 +150,8 @@ void QuorviaApp::_show_question()
     }
     add_stretched(card_stack, button_row, {.below = 12, .left = 48, .right = 48});
 
-    _feedback = make_label(QStringLiteral("Click an answer or press  A   B   C"), 12, false, TEXT_LIGHT, card);
+    _feedback = make_label(QStringLiteral("Click an answer or press  A   B   C"), 12, false,
+                           TEXT_LIGHT, card);
     _feedback->setAccessibleName(_feedback->text());
     add_centred(card_stack, _feedback, {.above = 10, .below = 18});
     card_stack->addStretch(1);
@@ -185,8 +190,9 @@ void QuorviaApp::_show_answer_outcome(const AnswerOutcome &outcome)
         _feedback->setText(text);
         set_text_color(_feedback, GREEN);
     } else {
-        _feedback->setText(m_show_correct ? QStringLiteral("WRONG   Correct answer: ") + LETTERS[outcome.correct]
-                                        : QStringLiteral("WRONG"));
+        _feedback->setText(m_show_correct ? QStringLiteral("WRONG   Correct answer: ") +
+                                                LETTERS[outcome.correct]
+                                          : QStringLiteral("WRONG"));
         set_text_color(_feedback, RED);
     }
 

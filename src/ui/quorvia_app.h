@@ -30,7 +30,6 @@ struct StartupInputs {
     std::uint64_t seed;
     bool show_correct; // whether a wrong answer reveals the correct one
 
-
     /// The built-in bank loader and pictures and a seed from the system's entropy.
     static StartupInputs built_in();
 };
@@ -41,7 +40,7 @@ std::optional<QPixmap> decode_image(QByteArrayView b64_data, QSize size);
 
 class QuorviaApp : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     /// Runs the whole start-up. Throws BankError when the bank cannot be loaded.
     explicit QuorviaApp(const StartupInputs &inputs = StartupInputs::built_in());
     ~QuorviaApp() override;
@@ -49,12 +48,12 @@ public:
     void show_welcome();
     void show_results();
 
-protected:
+  protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
 
-private:
-    friend class QuorviaProbe; // read access for the tests
+  private:
+    friend class QuorviaProbe;      // read access for the tests
     friend class QuorviaBenchProbe; // the benchmarks drive the private steps
 
     void _clear();

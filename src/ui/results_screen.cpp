@@ -28,7 +28,8 @@ Rating rating_for(double quote)
     return {QStringLiteral("KEEP PRACTICING"), GOLD_DARK};
 }
 
-QWidget *make_stat_row(const QString &label, const QString &value, const QColor &color, QWidget *parent)
+QWidget *make_stat_row(const QString &label, const QString &value, const QColor &color,
+                       QWidget *parent)
 {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
@@ -72,8 +73,9 @@ void QuorviaApp::show_results()
     auto *score_stack = new QVBoxLayout(score_block);
     score_stack->setContentsMargins(0, 0, 0, 0);
     score_stack->setSpacing(0);
-    score_stack->addWidget(make_label(QStringLiteral("FINAL SCORE"), 12, true, TEXT_LIGHT, score_block), 0,
-                           Qt::AlignHCenter);
+    score_stack->addWidget(
+        make_label(QStringLiteral("FINAL SCORE"), 12, true, TEXT_LIGHT, score_block), 0,
+        Qt::AlignHCenter);
     QLabel *score = make_label(QString::number(session.score), 68, true, TEAL, score_block);
     score->setAccessibleName(QStringLiteral("Final score: %1").arg(session.score));
     score_stack->addWidget(score, 0, Qt::AlignHCenter);
@@ -85,12 +87,18 @@ void QuorviaApp::show_results()
     rows->setContentsMargins(24, 20, 24, 20);
     rows->setSpacing(8);
     const auto count = [](auto value) { return QString::number(value); };
-    rows->addWidget(make_stat_row(QStringLiteral("Total Questions"), count(all_questions.size()), TEXT_DARK, card));
-    rows->addWidget(make_stat_row(QStringLiteral("Total Answered"), count(session.total_answered), TEXT_DARK, card));
-    rows->addWidget(make_stat_row(QStringLiteral("Rounds Played"), count(session.round_number), TEXT_DARK, card));
-    rows->addWidget(make_stat_row(QStringLiteral("Correct Answers"), count(session.total_correct), TEXT_DARK, card));
-    rows->addWidget(make_stat_row(QStringLiteral("Wrong Answers"), count(session.total_wrong), TEXT_DARK, card));
-    rows->addWidget(make_stat_row(QStringLiteral("Success Rate"), quote_one_decimal(quote) + QLatin1Char('%'),
+    rows->addWidget(make_stat_row(QStringLiteral("Total Questions"), count(all_questions.size()),
+                                  TEXT_DARK, card));
+    rows->addWidget(make_stat_row(QStringLiteral("Total Answered"), count(session.total_answered),
+                                  TEXT_DARK, card));
+    rows->addWidget(make_stat_row(QStringLiteral("Rounds Played"), count(session.round_number),
+                                  TEXT_DARK, card));
+    rows->addWidget(make_stat_row(QStringLiteral("Correct Answers"), count(session.total_correct),
+                                  TEXT_DARK, card));
+    rows->addWidget(make_stat_row(QStringLiteral("Wrong Answers"), count(session.total_wrong),
+                                  TEXT_DARK, card));
+    rows->addWidget(make_stat_row(QStringLiteral("Success Rate"),
+                                  quote_one_decimal(quote) + QLatin1Char('%'),
                                   quote >= 70 ? GREEN : TEXT_DARK, card));
     rows->addWidget(make_stat_row(QStringLiteral("Best Streak"), count(session.best_streak),
                                   session.best_streak >= 5 ? GOLD_DARK : TEXT_DARK, card));

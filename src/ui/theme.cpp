@@ -70,35 +70,37 @@ QString application_stylesheet()
         "QPushButton#%1 { background: %2; color: %3; border: none; border-radius: %4px; }"
         "QPushButton#%1:hover { background: %5; }");
     QString sheet;
-    sheet += pill_button.arg(QStringLiteral("startTraining"), hex(GOLD), hex(WHITE), QStringLiteral("27"),
-                             hex(GOLD_DARK));
-    sheet += pill_button.arg(QStringLiteral("startNewSession"), hex(GOLD), hex(WHITE), QStringLiteral("26"),
-                             hex(GOLD_DARK));
-    sheet += pill_button.arg(QStringLiteral("openWebsite"), hex(TEAL), hex(WHITE), QStringLiteral("12"),
-                             hex(TEAL_DARK));
-    sheet += pill_button.arg(QStringLiteral("continueButton"), hex(GOLD), hex(WHITE), QStringLiteral("12"),
-                             hex(GOLD_DARK));
+    sheet += pill_button.arg(QStringLiteral("startTraining"), hex(GOLD), hex(WHITE),
+                             QStringLiteral("27"), hex(GOLD_DARK));
+    sheet += pill_button.arg(QStringLiteral("startNewSession"), hex(GOLD), hex(WHITE),
+                             QStringLiteral("26"), hex(GOLD_DARK));
+    sheet += pill_button.arg(QStringLiteral("openWebsite"), hex(TEAL), hex(WHITE),
+                             QStringLiteral("12"), hex(TEAL_DARK));
+    sheet += pill_button.arg(QStringLiteral("continueButton"), hex(GOLD), hex(WHITE),
+                             QStringLiteral("12"), hex(GOLD_DARK));
 
-    const QString answer = QStringLiteral(
-        "QPushButton[outcome=\"%1\"] { background: %2; color: %3; border: none; border-radius: 12px;"
-        " text-align: left; padding: 0px; }"
-        "QPushButton[outcome=\"%1\"]:hover { background: %4; }");
+    const QString answer = QStringLiteral("QPushButton[outcome=\"%1\"] { background: %2; color: "
+                                          "%3; border: none; border-radius: 12px;"
+                                          " text-align: left; padding: 0px; }"
+                                          "QPushButton[outcome=\"%1\"]:hover { background: %4; }");
     sheet += answer.arg(QStringLiteral("idle"), hex(BADGE_GREY), hex(TEXT_DARK), hex(ANSWER_HOVER));
     sheet += answer.arg(QStringLiteral("correct"), hex(GREEN), hex(WHITE), hex(GREEN));
     sheet += answer.arg(QStringLiteral("wrong"), hex(RED), hex(WHITE), hex(RED));
     // A greyed-out button keeps the hover colour it had.
-    sheet += answer.arg(QStringLiteral("muted"), hex(ANSWER_MUTED), hex(TEXT_LIGHT), hex(ANSWER_HOVER));
+    sheet +=
+        answer.arg(QStringLiteral("muted"), hex(ANSWER_MUTED), hex(TEXT_LIGHT), hex(ANSWER_HOVER));
 
-    sheet += QStringLiteral(
-                 "QSlider#masterySlider { min-height: 28px; background: transparent; }"
-                 "QSlider#masterySlider::groove:horizontal { height: 18px; border-radius: 9px;"
-                 " background: %1; }"
-                 "QSlider#masterySlider::sub-page:horizontal { border-radius: 9px; background: %2; }"
-                 "QSlider#masterySlider::add-page:horizontal { border-radius: 9px; background: %1; }"
-                 "QSlider#masterySlider::handle:horizontal { width: 24px; margin: -3px 0;"
-                 " border-radius: 12px; background: %2; }"
-                 "QSlider#masterySlider::handle:horizontal:hover { background: %3; }")
-                 .arg(hex(CARD_BORDER), hex(TEAL), hex(TEAL_DARK));
+    sheet +=
+        QStringLiteral(
+            "QSlider#masterySlider { min-height: 28px; background: transparent; }"
+            "QSlider#masterySlider::groove:horizontal { height: 18px; border-radius: 9px;"
+            " background: %1; }"
+            "QSlider#masterySlider::sub-page:horizontal { border-radius: 9px; background: %2; }"
+            "QSlider#masterySlider::add-page:horizontal { border-radius: 9px; background: %1; }"
+            "QSlider#masterySlider::handle:horizontal { width: 24px; margin: -3px 0;"
+            " border-radius: 12px; background: %2; }"
+            "QSlider#masterySlider::handle:horizontal:hover { background: %3; }")
+            .arg(hex(CARD_BORDER), hex(TEAL), hex(TEAL_DARK));
     return sheet;
 }
 

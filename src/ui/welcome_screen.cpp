@@ -35,8 +35,11 @@ void QuorviaApp::show_welcome()
         add_centred(stack, make_logo(*logo_large, shell), {.above = 10, .below = 20});
     }
     add_centred(stack, make_label(QStringLiteral("Quorvia"), 48, true, TEAL, shell), {});
-    add_centred(stack, make_label(QStringLiteral("Interactive Exam Training"), 17, false, TEXT_MEDIUM, shell), {});
-    add_centred(stack, make_label(QStringLiteral("for free courses"), 15, false, TEXT_MEDIUM, shell),
+    add_centred(
+        stack,
+        make_label(QStringLiteral("Interactive Exam Training"), 17, false, TEXT_MEDIUM, shell), {});
+    add_centred(stack,
+                make_label(QStringLiteral("for free courses"), 15, false, TEXT_MEDIUM, shell),
                 {.below = 4});
 
     add_centred(stack, make_website_link(shell), {.below = 6});
@@ -50,8 +53,9 @@ void QuorviaApp::show_welcome()
     pills->setContentsMargins(5, 0, 5, 0);
     pills->setSpacing(10);
     const QString count = QString::number(all_questions.size());
-    for (const QString &text : {count + QStringLiteral(" questions"), QStringLiteral("random order"),
-                                QStringLiteral("score & streaks"), QStringLiteral("self-paced")})
+    for (const QString &text :
+         {count + QStringLiteral(" questions"), QStringLiteral("random order"),
+          QStringLiteral("score & streaks"), QStringLiteral("self-paced")})
         pills->addWidget(make_pill(text, pill_row), 0, Qt::AlignVCenter);
     add_centred(stack, pill_row, {.below = 22});
 
@@ -61,9 +65,10 @@ void QuorviaApp::show_welcome()
     card_stack->setSpacing(0);
     add_centred(card_stack, make_label(QStringLiteral("MASTERY LEVEL"), 11, true, GOLD, card),
                 {.above = 18, .below = 2});
-    QLabel *question = make_label(QStringLiteral("How many times must a question be answered correctly\n"
-                                                 "before it is marked as learned?"),
-                                  14, false, TEXT_DARK, card);
+    QLabel *question =
+        make_label(QStringLiteral("How many times must a question be answered correctly\n"
+                                  "before it is marked as learned?"),
+                   14, false, TEXT_DARK, card);
     question->setAlignment(Qt::AlignHCenter);
     add_centred(card_stack, question, {.above = 4, .below = 14});
 
@@ -109,8 +114,8 @@ void QuorviaApp::show_welcome()
     add_centred(stack, start, {});
 
     add_centred(stack,
-                make_label(QStringLiteral("Answer with mouse click or press  A  /  B  /  C"), 12, false,
-                           TEXT_LIGHT, shell),
+                make_label(QStringLiteral("Answer with mouse click or press  A  /  B  /  C"), 12,
+                           false, TEXT_LIGHT, shell),
                 {.above = 12});
     stack->addStretch(1);
 }

@@ -43,7 +43,8 @@ void RoundedBox::paintEvent(QPaintEvent *)
     }
 }
 
-ProgressTrack::ProgressTrack(double fraction, int height, QColor fill, QColor track, QWidget *parent)
+ProgressTrack::ProgressTrack(double fraction, int height, QColor fill, QColor track,
+                             QWidget *parent)
     : QWidget(parent), m_fraction(qBound(0.0, fraction, 1.0)), m_fill(fill), m_track(track)
 {
     setFixedHeight(height);

@@ -13,7 +13,7 @@ class QBoxLayout;
 /// stylesheet and exact in its radius.
 class RoundedBox : public QWidget {
     Q_OBJECT
-public:
+  public:
     RoundedBox(QColor fill, int radius, QColor border = {}, int border_width = 0,
                QWidget *parent = nullptr);
 
@@ -21,10 +21,10 @@ public:
     QColor border() const { return m_border; }
     int radius() const { return m_radius; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     QColor m_fill;
     QColor m_border;
     int m_radius;
@@ -34,14 +34,15 @@ private:
 /// A horizontal bar filled to a fraction, with rounded ends on track and fill.
 class ProgressTrack : public QWidget {
     Q_OBJECT
-public:
-    ProgressTrack(double fraction, int height, QColor fill, QColor track, QWidget *parent = nullptr);
+  public:
+    ProgressTrack(double fraction, int height, QColor fill, QColor track,
+                  QWidget *parent = nullptr);
     double fraction() const { return m_fraction; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent *event) override;
 
-private:
+  private:
     double m_fraction;
     QColor m_fill;
     QColor m_track;
@@ -51,13 +52,13 @@ private:
 /// Screen readers see it as a link whose press action reports the same.
 class LinkLabel : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit LinkLabel(const QString &text, QWidget *parent = nullptr);
 
-Q_SIGNALS:
+  Q_SIGNALS:
     void activated();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent *event) override;
 };
 
@@ -65,10 +66,10 @@ protected:
 /// creeping towards it one page at a time.
 class StepSlider : public QSlider {
     Q_OBJECT
-public:
+  public:
     explicit StepSlider(QWidget *parent = nullptr);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent *event) override;
 };
 

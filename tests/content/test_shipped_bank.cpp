@@ -141,8 +141,8 @@ void TestShippedBank::sample_entries_appear_word_for_word_data()
 {
     QTest::addColumn<Question>("sample");
     QTest::newRow("CPU") << make_question("What does CPU stand for?", "Computer Personal Unit",
-                                          "Central Programming Utility",
-                                          "Central Processing Unit", 2);
+                                          "Central Programming Utility", "Central Processing Unit",
+                                          2);
     QTest::newRow("SQL") << make_question("What does SQL stand for?", "Simple Query Logic",
                                           "Structured Query Language", "System Query Language", 1);
     QTest::newRow("function") << make_question(

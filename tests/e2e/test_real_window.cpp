@@ -37,7 +37,8 @@ QByteArray small_bank()
 {
     QByteArray csv = "question,answer_a,answer_b,answer_c,correct\n";
     for (int i = 1; i <= 10; ++i)
-        csv += "Which number is " + QByteArray::number(i) + "?," + QByteArray::number(i) + ",x,y,A\n";
+        csv +=
+            "Which number is " + QByteArray::number(i) + "?," + QByteArray::number(i) + ",x,y,A\n";
     return csv;
 }
 
@@ -46,16 +47,19 @@ QByteArray small_bank()
 class TestRealWindow : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void whole_session_with_real_input();
     void broken_question_file_ends_start_up();
 
-private:
+  private:
     QColor pixel(QPoint client_point) const;
     bool wait_for_pixel(QPoint client_point, const QColor &color, int timeout_ms = 5000) const;
-    void key(const char *name) const { run(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(name)}); }
+    void key(const char *name) const
+    {
+        run(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(name)});
+    }
     void click(QPoint client_point) const;
     QString find_window(const QString &title) const;
 
@@ -68,11 +72,16 @@ private:
 void TestRealWindow::initTestCase()
 {
     m_program = qEnvironmentVariable("QUORVIA_PROGRAM");
-    QVERIFY2(QFileInfo(m_program).isExecutable(), "QUORVIA_PROGRAM must name the program under test");
+    QVERIFY2(QFileInfo(m_program).isExecutable(),
+             "QUORVIA_PROGRAM must name the program under test");
     m_window_manager.start(QStringLiteral("openbox"), {});
     QVERIFY(m_window_manager.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(
-        [] { int status = 1; run(QStringLiteral("wmctrl"), {QStringLiteral("-m")}, &status); return status == 0; }(),
+        [] {
+            int status = 1;
+            run(QStringLiteral("wmctrl"), {QStringLiteral("-m")}, &status);
+            return status == 0;
+        }(),
         10000);
 }
 
@@ -85,7 +94,8 @@ void TestRealWindow::cleanupTestCase()
 QColor TestRealWindow::pixel(QPoint client_point) const
 {
     const QPoint at = m_origin + client_point;
-    const QImage image = QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage();
+    const QImage image =
+        QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage();
     return image.isNull() ? QColor() : image.pixelColor(0, 0);
 }
 
@@ -104,15 +114,17 @@ bool TestRealWindow::wait_for_pixel(QPoint client_point, const QColor &color, in
 
 void TestRealWindow::click(QPoint client_point) const
 {
-    run(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), m_window,
-                                    QString::number(client_point.x()), QString::number(client_point.y()),
-                                    QStringLiteral("click"), QStringLiteral("1")});
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("mousemove"), QStringLiteral("--window"), m_window,
+         QString::number(client_point.x()), QString::number(client_point.y()),
+         QStringLiteral("click"), QStringLiteral("1")});
 }
 
 QString TestRealWindow::find_window(const QString &title) const
 {
-    return run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                           QStringLiteral("--name"), QLatin1Char('^') + title + QLatin1Char('$')})
+    return run(QStringLiteral("xdotool"),
+               {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                QLatin1Char('^') + title + QLatin1Char('$')})
         .section(QLatin1Char('\n'), 0, 0);
 }
 
@@ -131,12 +143,16 @@ void TestRealWindow::whole_session_with_real_input()
     quorvia.setWorkingDirectory(QDir::tempPath()); // the file beside the program is found
     quorvia.start(program, {QStringLiteral("--ignored-argument")});
     QVERIFY(quorvia.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(!(m_window = find_window(QStringLiteral("TALUVE Quorvia"))).isEmpty(), 10000);
-    run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_window});
+    QTRY_VERIFY_WITH_TIMEOUT(!(m_window = find_window(QStringLiteral("TALUVE Quorvia"))).isEmpty(),
+                             10000);
+    run(QStringLiteral("xdotool"),
+        {QStringLiteral("windowactivate"), QStringLiteral("--sync"), m_window});
 
     // Title and size as the window system sees them.
-    QCOMPARE(run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), m_window}), QStringLiteral("TALUVE Quorvia"));
-    const QString shell = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"), QStringLiteral("--shell"), m_window});
+    QCOMPARE(run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), m_window}),
+             QStringLiteral("TALUVE Quorvia"));
+    const QString shell = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowgeometry"),
+                                                          QStringLiteral("--shell"), m_window});
     QMap<QString, int> geometry;
     for (const QString &line : shell.split(QLatin1Char('\n'))) {
         const QStringList pair = line.split(QLatin1Char('='));
@@ -175,7 +191,8 @@ void TestRealWindow::whole_session_with_real_input()
             QVERIFY(wait_for_pixel(ANSWER_A, IDLE));
     }
     QString popup;
-    QTRY_VERIFY_WITH_TIMEOUT(!(popup = find_window(QStringLiteral("TALUVE online Academy"))).isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(popup = find_window(QStringLiteral("TALUVE online Academy"))).isEmpty(), 5000);
     key("a"); // ignored while the popup is open
     QCOMPARE(pixel(ANSWER_A), GREEN);
     run(QStringLiteral("wmctrl"), {QStringLiteral("-c"), QStringLiteral("TALUVE online Academy")});
@@ -227,7 +244,8 @@ void TestRealWindow::broken_question_file_ends_start_up()
     quorvia.start(program, {});
     QVERIFY(quorvia.waitForFinished(10000));
     QCOMPARE(quorvia.exitCode(), 1);
-    QVERIFY(QString::fromUtf8(quorvia.readAllStandardError()).contains(QStringLiteral("questions.csv")));
+    QVERIFY(QString::fromUtf8(quorvia.readAllStandardError())
+                .contains(QStringLiteral("questions.csv")));
 }
 
 QTEST_MAIN(TestRealWindow)

@@ -11,8 +11,10 @@ namespace {
 
 Question make_question(const QString &text, int correct)
 {
-    return Question{text, {text + QStringLiteral(" A"), text + QStringLiteral(" B"), text + QStringLiteral(" C")},
-                    correct};
+    return Question{
+        text,
+        {text + QStringLiteral(" A"), text + QStringLiteral(" B"), text + QStringLiteral(" C")},
+        correct};
 }
 
 QuestionBank make_bank(int size)
@@ -55,7 +57,7 @@ void check_invariants(const TrainingSession &s)
 class TestTrainingSession : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void start_up_values();
     void twelve_correct_answers_then_a_wrong_one();
     void bonus_at_streak_data();
@@ -121,8 +123,8 @@ void TestTrainingSession::bonus_at_streak_data()
 {
     QTest::addColumn<int>("streak");
     QTest::addColumn<int>("gained");
-    for (auto [streak, gained] : {std::pair{1, 10}, {2, 10}, {3, 15}, {4, 15}, {5, 25}, {9, 25},
-                                  {10, 40}, {40, 40}})
+    for (auto [streak, gained] :
+         {std::pair{1, 10}, {2, 10}, {3, 15}, {4, 15}, {5, 25}, {9, 25}, {10, 40}, {40, 40}})
         QTest::addRow("streak %d", streak) << streak << gained;
 }
 
@@ -321,17 +323,28 @@ void TestTrainingSession::success_quote_and_rounding_data()
     QTest::addColumn<int>("answered");
     QTest::addColumn<QString>("whole");
     QTest::addColumn<QString>("one_decimal");
-    QTest::addRow("nothing answered") << 0 << 0 << "0" << "0.0";
-    QTest::addRow("1 of 8, half to even") << 1 << 8 << "12" << "12.5";
-    QTest::addRow("3 of 8, half to even") << 3 << 8 << "38" << "37.5";
-    QTest::addRow("11 of 40, above the half") << 11 << 40 << "28" << "27.5";
-    QTest::addRow("23 of 40, below the half") << 23 << 40 << "57" << "57.5";
-    QTest::addRow("1 of 16") << 1 << 16 << "6" << "6.2";
-    QTest::addRow("3 of 16") << 3 << 16 << "19" << "18.8";
-    QTest::addRow("23 of 80") << 23 << 80 << "29" << "28.7";
-    QTest::addRow("49 of 80") << 49 << 80 << "61" << "61.3";
-    QTest::addRow("142 of 203") << 142 << 203 << "70" << "70.0";
-    QTest::addRow("all") << 5 << 5 << "100" << "100.0";
+    QTest::addRow("nothing answered") << 0 << 0 << "0"
+                                      << "0.0";
+    QTest::addRow("1 of 8, half to even") << 1 << 8 << "12"
+                                          << "12.5";
+    QTest::addRow("3 of 8, half to even") << 3 << 8 << "38"
+                                          << "37.5";
+    QTest::addRow("11 of 40, above the half") << 11 << 40 << "28"
+                                              << "27.5";
+    QTest::addRow("23 of 40, below the half") << 23 << 40 << "57"
+                                              << "57.5";
+    QTest::addRow("1 of 16") << 1 << 16 << "6"
+                             << "6.2";
+    QTest::addRow("3 of 16") << 3 << 16 << "19"
+                             << "18.8";
+    QTest::addRow("23 of 80") << 23 << 80 << "29"
+                              << "28.7";
+    QTest::addRow("49 of 80") << 49 << 80 << "61"
+                              << "61.3";
+    QTest::addRow("142 of 203") << 142 << 203 << "70"
+                                << "70.0";
+    QTest::addRow("all") << 5 << 5 << "100"
+                         << "100.0";
 }
 
 void TestTrainingSession::success_quote_and_rounding()

@@ -11,7 +11,7 @@
 #include <QUrl>
 
 class QuorviaProbe {
-public:
+  public:
     explicit QuorviaProbe(QuorviaApp &app) : m_app(app) {}
 
     TrainingSession &session() { return m_app.session; }
@@ -38,7 +38,7 @@ public:
         QCoreApplication::sendEvent(&m_app, &expiry);
     }
 
-private:
+  private:
     QuorviaApp &m_app;
 };
 
@@ -72,8 +72,9 @@ inline QuestionBank numbered_bank(int size)
     QuestionBank bank;
     for (int i = 0; i < size; ++i) {
         const QString text = QStringLiteral("Question %1").arg(i + 1);
-        bank.push_back({text, {text + QStringLiteral(" first"), text + QStringLiteral(" second"),
-                               text + QStringLiteral(" third")},
+        bank.push_back({text,
+                        {text + QStringLiteral(" first"), text + QStringLiteral(" second"),
+                         text + QStringLiteral(" third")},
                         i % 3});
     }
     return bank;
@@ -95,13 +96,13 @@ inline QuestionBank cpu_bank()
 /// for as long as it lives.
 class UrlRecorder : public QObject {
     Q_OBJECT
-public:
+  public:
     UrlRecorder() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "open"); }
     ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
 
     QList<QUrl> opened;
 
-public Q_SLOTS:
+  public Q_SLOTS:
     void open(const QUrl &url) { opened.append(url); }
 };
 

@@ -17,7 +17,8 @@ namespace {
 void click_answer(QuorviaProbe &probe, bool right)
 {
     const int correct = probe.session().current_question().correct;
-    QTest::mouseClick(probe.answer_buttons().at(right ? correct : (correct + 1) % 3), Qt::LeftButton);
+    QTest::mouseClick(probe.answer_buttons().at(right ? correct : (correct + 1) % 3),
+                      Qt::LeftButton);
 }
 
 InfoPopup *open_popup(QuorviaApp &app)
@@ -45,7 +46,7 @@ QString outcome_of(QPushButton *button)
 class TestSession : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void first_question_screen();
     void badges_read_right_to_left();
     void bank_texts_show_literally();
@@ -73,7 +74,7 @@ private Q_SLOTS:
     void screen_switch_cancels_pause();
     void grab_screens();
 
-private:
+  private:
     UrlRecorder m_urls;
 };
 
@@ -103,7 +104,8 @@ void TestSession::first_question_screen()
     QCOMPARE(probe.answer_buttons().size(), 3);
     for (int i = 0; i < 3; ++i) {
         QPushButton *button = probe.answer_buttons()[i];
-        QCOMPARE(button->text(), QStringLiteral("   %1     %2").arg(QChar(u'A' + i)).arg(question.answers[i]));
+        QCOMPARE(button->text(),
+                 QStringLiteral("   %1     %2").arg(QChar(u'A' + i)).arg(question.answers[i]));
         QCOMPARE(button->height(), 58);
         QCOMPARE(button->font().pixelSize(), 16);
         QVERIFY(button->isEnabled());
@@ -128,12 +130,14 @@ void TestSession::badges_read_right_to_left()
     QList<int> xs;
     for (const char *caption : {"SCORE", "STREAK", "CORRECT", "WRONG", "QUOTE"})
         xs.append(find_label(&app, QString::fromLatin1(caption))->mapTo(&app, QPoint(0, 0)).x());
-    QVERIFY2(std::is_sorted(xs.begin(), xs.end()), "SCORE, STREAK, CORRECT, WRONG, QUOTE from the left");
+    QVERIFY2(std::is_sorted(xs.begin(), xs.end()),
+             "SCORE, STREAK, CORRECT, WRONG, QUOTE from the left");
     QLabel *quote = find_label(&app, QStringLiteral("QUOTE"));
     // The last badge ends 18 + 5 pixels inside the header card's right edge (the card ends at
     // the content area's right edge, 30 pixels inside the window).
     QWidget *quote_badge = quote->parentWidget();
-    QCOMPARE(quote_badge->mapTo(&app, QPoint(quote_badge->width(), 0)).x(), app.width() - 30 - 18 - 5);
+    QCOMPARE(quote_badge->mapTo(&app, QPoint(quote_badge->width(), 0)).x(),
+             app.width() - 30 - 18 - 5);
 
     const auto streak_fill = [&] {
         QWidget *badge = find_label(&app, QStringLiteral("STREAK"))->parentWidget();
@@ -144,7 +148,8 @@ void TestSession::badges_read_right_to_left()
     probe.show_question();
     QCOMPARE(streak_fill(), GOLD_BG);
     QLabel *score_value = nullptr;
-    for (QLabel *label : find_label(&app, QStringLiteral("SCORE"))->parentWidget()->findChildren<QLabel *>())
+    for (QLabel *label :
+         find_label(&app, QStringLiteral("SCORE"))->parentWidget()->findChildren<QLabel *>())
         if (label->text() != QStringLiteral("SCORE"))
             score_value = label;
     QCOMPARE(score_value->font().pixelSize(), 20);
@@ -230,7 +235,8 @@ void TestSession::correct_answer_outcome()
     for (int i = 0; i < 3; ++i) {
         QPushButton *button = probe.answer_buttons()[i];
         QVERIFY(!button->isEnabled());
-        QCOMPARE(outcome_of(button), i == correct ? QStringLiteral("correct") : QStringLiteral("muted"));
+        QCOMPARE(outcome_of(button),
+                 i == correct ? QStringLiteral("correct") : QStringLiteral("muted"));
         QCOMPARE(button_fill(button), i == correct ? GREEN : ANSWER_MUTED);
     }
     QVERIFY(probe.auto_advance_id() != 0);
@@ -245,9 +251,12 @@ void TestSession::wrong_answer_outcome_data()
     QTest::addColumn<int>("correct");
     QTest::addColumn<QString>("feedback");
     QTest::addColumn<QString>("correct_button");
-    QTest::newRow("hidden, correct A") << false << 0 << "WRONG" << "muted";
-    QTest::newRow("shown, correct C") << true << 2 << "WRONG   Correct answer: C" << "correct";
-    QTest::newRow("shown, correct B") << true << 1 << "WRONG   Correct answer: B" << "correct";
+    QTest::newRow("hidden, correct A") << false << 0 << "WRONG"
+                                       << "muted";
+    QTest::newRow("shown, correct C") << true << 2 << "WRONG   Correct answer: C"
+                                      << "correct";
+    QTest::newRow("shown, correct B") << true << 1 << "WRONG   Correct answer: B"
+                                      << "correct";
 }
 
 void TestSession::wrong_answer_outcome()
@@ -255,7 +264,9 @@ void TestSession::wrong_answer_outcome()
     QFETCH(bool, show_correct);
     QFETCH(int, correct);
     QFETCH(QString, correct_button);
-    QuorviaApp app(inputs_with({{QStringLiteral("Which?"), {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, correct}},
+    QuorviaApp app(inputs_with({{QStringLiteral("Which?"),
+                                 {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+                                 correct}},
                                show_correct));
     QuorviaProbe probe(app);
     app.show();
@@ -321,7 +332,8 @@ void TestSession::answer_keys()
     }
     QCOMPARE(probe.session().total_answered, 1);
     QCOMPARE(probe.session().total_correct, choice == correct ? 1 : 0);
-    QCOMPARE(outcome_of(probe.answer_buttons()[choice]), choice == correct ? QStringLiteral("correct") : QStringLiteral("wrong"));
+    QCOMPARE(outcome_of(probe.answer_buttons()[choice]),
+             choice == correct ? QStringLiteral("correct") : QStringLiteral("wrong"));
 }
 
 void TestSession::pause_takes_any_key_and_locks_answers()
@@ -388,9 +400,9 @@ void TestSession::rounds_follow_each_other()
         asked_hard += is_hard;
         const int round = probe.session().round_number;
         QVERIFY(find_label(&app, QStringLiteral("ROUND %1   \u00b7   QUESTION %2 OF %3")
-                                    .arg(round)
-                                    .arg(probe.session().current_index + 1)
-                                    .arg(probe.session().current_round.size())));
+                                     .arg(round)
+                                     .arg(probe.session().current_index + 1)
+                                     .arg(probe.session().current_round.size())));
         click_answer(probe, !(is_hard && round == 1));
         probe.expire_pause();
     }
@@ -630,18 +642,30 @@ void TestSession::results_values_data()
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QColor>("rate_color");
     QTest::addColumn<QColor>("streak_color");
-    QTest::newRow("nothing answered") << 0 << 0 << 0 << "KEEP PRACTICING" << GOLD_DARK << "0.0%" << TEXT_DARK << TEXT_DARK;
-    QTest::newRow("two-question session") << 4 << 5 << 3 << "GREAT JOB" << GREEN << "80.0%" << GREEN << TEXT_DARK;
-    QTest::newRow("exactly 90") << 9 << 10 << 4 << "EXCELLENT" << GREEN << "90.0%" << GREEN << TEXT_DARK;
-    QTest::newRow("exactly 75") << 3 << 4 << 5 << "GREAT JOB" << GREEN << "75.0%" << GREEN << GOLD_DARK;
-    QTest::newRow("exactly 70") << 7 << 10 << 1 << "WELL DONE" << GOLD_DARK << "70.0%" << GREEN << TEXT_DARK;
-    QTest::newRow("exactly 60") << 3 << 5 << 1 << "WELL DONE" << GOLD_DARK << "60.0%" << TEXT_DARK << TEXT_DARK;
-    QTest::newRow("142 of 203") << 142 << 203 << 1 << "WELL DONE" << GOLD_DARK << "70.0%" << TEXT_DARK << TEXT_DARK;
-    QTest::newRow("188 of 209") << 188 << 209 << 1 << "GREAT JOB" << GREEN << "90.0%" << GREEN << TEXT_DARK;
-    QTest::newRow("23 of 80") << 23 << 80 << 1 << "KEEP PRACTICING" << GOLD_DARK << "28.7%" << TEXT_DARK << TEXT_DARK;
-    QTest::newRow("49 of 80") << 49 << 80 << 1 << "WELL DONE" << GOLD_DARK << "61.3%" << TEXT_DARK << TEXT_DARK;
-    QTest::newRow("1 of 16") << 1 << 16 << 1 << "KEEP PRACTICING" << GOLD_DARK << "6.2%" << TEXT_DARK << TEXT_DARK;
-    QTest::newRow("3 of 16") << 3 << 16 << 1 << "KEEP PRACTICING" << GOLD_DARK << "18.8%" << TEXT_DARK << TEXT_DARK;
+    QTest::newRow("nothing answered")
+        << 0 << 0 << 0 << "KEEP PRACTICING" << GOLD_DARK << "0.0%" << TEXT_DARK << TEXT_DARK;
+    QTest::newRow("two-question session")
+        << 4 << 5 << 3 << "GREAT JOB" << GREEN << "80.0%" << GREEN << TEXT_DARK;
+    QTest::newRow("exactly 90") << 9 << 10 << 4 << "EXCELLENT" << GREEN << "90.0%" << GREEN
+                                << TEXT_DARK;
+    QTest::newRow("exactly 75") << 3 << 4 << 5 << "GREAT JOB" << GREEN << "75.0%" << GREEN
+                                << GOLD_DARK;
+    QTest::newRow("exactly 70") << 7 << 10 << 1 << "WELL DONE" << GOLD_DARK << "70.0%" << GREEN
+                                << TEXT_DARK;
+    QTest::newRow("exactly 60") << 3 << 5 << 1 << "WELL DONE" << GOLD_DARK << "60.0%" << TEXT_DARK
+                                << TEXT_DARK;
+    QTest::newRow("142 of 203") << 142 << 203 << 1 << "WELL DONE" << GOLD_DARK << "70.0%"
+                                << TEXT_DARK << TEXT_DARK;
+    QTest::newRow("188 of 209") << 188 << 209 << 1 << "GREAT JOB" << GREEN << "90.0%" << GREEN
+                                << TEXT_DARK;
+    QTest::newRow("23 of 80") << 23 << 80 << 1 << "KEEP PRACTICING" << GOLD_DARK << "28.7%"
+                              << TEXT_DARK << TEXT_DARK;
+    QTest::newRow("49 of 80") << 49 << 80 << 1 << "WELL DONE" << GOLD_DARK << "61.3%" << TEXT_DARK
+                              << TEXT_DARK;
+    QTest::newRow("1 of 16") << 1 << 16 << 1 << "KEEP PRACTICING" << GOLD_DARK << "6.2%"
+                             << TEXT_DARK << TEXT_DARK;
+    QTest::newRow("3 of 16") << 3 << 16 << 1 << "KEEP PRACTICING" << GOLD_DARK << "18.8%"
+                             << TEXT_DARK << TEXT_DARK;
 }
 
 void TestSession::results_values()
@@ -681,7 +705,8 @@ void TestSession::results_values()
     QCOMPARE(value_of(QStringLiteral("Total Answered"))->text(), QString::number(answered));
     QCOMPARE(value_of(QStringLiteral("Rounds Played"))->text(), QStringLiteral("3"));
     QCOMPARE(value_of(QStringLiteral("Correct Answers"))->text(), QString::number(correct));
-    QCOMPARE(value_of(QStringLiteral("Wrong Answers"))->text(), QString::number(answered - correct));
+    QCOMPARE(value_of(QStringLiteral("Wrong Answers"))->text(),
+             QString::number(answered - correct));
     QTEST(value_of(QStringLiteral("Success Rate"))->text(), "rate");
     QTEST(text_color(value_of(QStringLiteral("Success Rate"))), "rate_color");
     QCOMPARE(value_of(QStringLiteral("Best Streak"))->text(), QString::number(best_streak));
@@ -710,15 +735,19 @@ void TestSession::grab_screens()
 {
     const QString dir = QStringLiteral(QUORVIA_GRAB_DIR);
     for (bool show_correct : {false, true}) {
-        QuestionBank bank{{QStringLiteral("What does CPU stand for?"),
-                           {QStringLiteral("Computer Personal Unit"), QStringLiteral("Central Programming Utility"),
-                            QStringLiteral("Central Processing Unit")},
-                           2},
-                          {QStringLiteral("What must happen before you can call a function? This question is long "
-                                          "on purpose, so that it wraps onto a second line of the card."),
-                           {QStringLiteral("The function must be defined first"),
-                            QString::fromUtf8("Nothing \u2014 you can call it anytime"), QStringLiteral("You must import it from a file")},
-                           0}};
+        QuestionBank bank{
+            {QStringLiteral("What does CPU stand for?"),
+             {QStringLiteral("Computer Personal Unit"),
+              QStringLiteral("Central Programming Utility"),
+              QStringLiteral("Central Processing Unit")},
+             2},
+            {QStringLiteral(
+                 "What must happen before you can call a function? This question is long "
+                 "on purpose, so that it wraps onto a second line of the card."),
+             {QStringLiteral("The function must be defined first"),
+              QString::fromUtf8("Nothing \u2014 you can call it anytime"),
+              QStringLiteral("You must import it from a file")},
+             0}};
         QuorviaApp app(inputs_with(bank, show_correct));
         QuorviaProbe probe(app);
         app.show();

@@ -61,11 +61,11 @@ long memory_in_use_kib()
 class TestStress : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void key_mash_over_whole_sessions();
     void screen_switches_leak_nothing();
 
-private:
+  private:
     UrlRecorder m_urls;
 };
 
@@ -81,9 +81,11 @@ void TestStress::key_mash_over_whole_sessions()
     QVERIFY(QTest::qWaitForWindowExposed(&app));
     const TrainingSession &s = probe.session();
 
-    const Qt::Key answer_keys[] = {Qt::Key_A, Qt::Key_B, Qt::Key_C, Qt::Key_1, Qt::Key_2, Qt::Key_3};
-    const Qt::Key other_keys[] = {Qt::Key_D, Qt::Key_4, Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape,
-                                  Qt::Key_Tab, Qt::Key_Left, Qt::Key_F1, Qt::Key_Z, Qt::Key_0};
+    const Qt::Key answer_keys[] = {Qt::Key_A, Qt::Key_B, Qt::Key_C,
+                                   Qt::Key_1, Qt::Key_2, Qt::Key_3};
+    const Qt::Key other_keys[] = {Qt::Key_D,      Qt::Key_4,   Qt::Key_Return, Qt::Key_Space,
+                                  Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Left,   Qt::Key_F1,
+                                  Qt::Key_Z,      Qt::Key_0};
     const Qt::Key modifiers[] = {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Alt, Qt::Key_Meta};
 
     int events = 0;
@@ -137,7 +139,8 @@ void TestStress::key_mash_over_whole_sessions()
             if (way == 0)
                 QTest::mouseClick(find_button(popup, QStringLiteral("CONTINUE")), Qt::LeftButton);
             else if (way == 1)
-                QTest::mouseClick(find_button(popup, QStringLiteral("OPEN WEBSITE")), Qt::LeftButton);
+                QTest::mouseClick(find_button(popup, QStringLiteral("OPEN WEBSITE")),
+                                  Qt::LeftButton);
             else if (way == 2)
                 popup->close();
             else if (way == 3)
@@ -156,7 +159,8 @@ void TestStress::key_mash_over_whole_sessions()
             QCOMPARE(s.total_answered, answers_seen + 1);
             // An answer never moves on by itself: the answered question is the one on screen.
             QCOMPARE(probe.screen(), QStringLiteral("quiz"));
-            const int answers_here = ++answers_per_question[std::pair(s.round_number, s.current_index)];
+            const int answers_here =
+                ++answers_per_question[std::pair(s.round_number, s.current_index)];
             QVERIFY2(answers_here == 1, "a question answered twice");
             const bool right = s.streak > 0;
             expected_streak = right ? expected_streak + 1 : 0;
@@ -184,24 +188,27 @@ void TestStress::key_mash_over_whole_sessions()
             QVERIFY(s.total_answered > 0 && s.total_answered % POPUP_EVERY == 0);
             QCOMPARE(s.popup_index, s.total_answered / POPUP_EVERY);
         }
-        const bool answered = probe.screen() == u"quiz" && !probe.answer_buttons().isEmpty()
-                              && !probe.answer_buttons()[0]->isEnabled();
+        const bool answered = probe.screen() == u"quiz" && !probe.answer_buttons().isEmpty() &&
+                              !probe.answer_buttons()[0]->isEnabled();
         QCOMPARE(probe.auto_advance_id() != 0, answered && !popup);
 
         if (probe.screen() == u"results") {
             QCOMPARE(s.learned_count, static_cast<int>(s.questions.size()));
             QCOMPARE(s.required_correct, level);
             ++sessions_finished[level];
-            level = level == MAX_REQUIRED_CORRECT && events >= 20000 ? MAX_REQUIRED_CORRECT + 1
-                                                                     : level % MAX_REQUIRED_CORRECT + 1;
-            QTest::mouseClick(find_button(&app, QStringLiteral("START NEW SESSION")), Qt::LeftButton);
+            level = level == MAX_REQUIRED_CORRECT && events >= 20000
+                        ? MAX_REQUIRED_CORRECT + 1
+                        : level % MAX_REQUIRED_CORRECT + 1;
+            QTest::mouseClick(find_button(&app, QStringLiteral("START NEW SESSION")),
+                              Qt::LeftButton);
             QCOMPARE(probe.screen(), QStringLiteral("welcome"));
             if (level <= MAX_REQUIRED_CORRECT)
                 start_session();
         }
     }
     for (int l = MIN_REQUIRED_CORRECT; l <= MAX_REQUIRED_CORRECT; ++l)
-        QVERIFY2(sessions_finished[l] > 0, qPrintable(QStringLiteral("no session at level %1").arg(l)));
+        QVERIFY2(sessions_finished[l] > 0,
+                 qPrintable(QStringLiteral("no session at level %1").arg(l)));
     qInfo("%d events, %d browser requests", events, int(m_urls.opened.size()));
 }
 

@@ -14,7 +14,7 @@ using namespace theme;
 class TestWelcome : public QObject {
     Q_OBJECT
 
-private Q_SLOTS:
+  private Q_SLOTS:
     void window_and_start_up();
     void content_area_keeps_its_margins();
     void fonts_render_real_text();
@@ -31,7 +31,7 @@ private Q_SLOTS:
     void failed_bank_load_stops_start_up();
     void grab_welcome_screen();
 
-private:
+  private:
     UrlRecorder m_urls;
 };
 
@@ -76,7 +76,8 @@ void TestWelcome::content_area_keeps_its_margins()
         app.resize(size);
         QTRY_COMPARE(app.size(), size);
         QApplication::processEvents();
-        const QRect frame(probe.main_frame()->mapTo(&app, QPoint(0, 0)), probe.main_frame()->size());
+        const QRect frame(probe.main_frame()->mapTo(&app, QPoint(0, 0)),
+                          probe.main_frame()->size());
         QCOMPARE(frame, QRect(30, 24, size.width() - 60, size.height() - 48));
     }
     app.resize(500, 400);
@@ -90,7 +91,8 @@ void TestWelcome::fonts_render_real_text()
     const QFont font = theme::font(16, false);
     QVERIFY(!QFontInfo(font).family().isEmpty());
     const QFontMetrics metrics(font);
-    QVERIFY(metrics.horizontalAdvance(QStringLiteral("iiii")) < metrics.horizontalAdvance(QStringLiteral("WWWW")));
+    QVERIFY(metrics.horizontalAdvance(QStringLiteral("iiii")) <
+            metrics.horizontalAdvance(QStringLiteral("WWWW")));
 }
 
 void TestWelcome::welcome_elements_data()
@@ -107,10 +109,11 @@ void TestWelcome::welcome_elements_data()
     QTest::newRow("ampersand pill") << "score & streaks" << 12 << true << TEAL;
     QTest::newRow("caption") << "MASTERY LEVEL" << 11 << true << GOLD;
     QTest::newRow("mastery question")
-        << "How many times must a question be answered correctly\nbefore it is marked as learned?" << 14
-        << false << TEXT_DARK;
+        << "How many times must a question be answered correctly\nbefore it is marked as learned?"
+        << 14 << false << TEXT_DARK;
     QTest::newRow("level value") << "3" << 34 << true << TEAL;
-    QTest::newRow("hint") << "Answer with mouse click or press  A  /  B  /  C" << 12 << false << TEXT_LIGHT;
+    QTest::newRow("hint") << "Answer with mouse click or press  A  /  B  /  C" << 12 << false
+                          << TEXT_LIGHT;
 }
 
 void TestWelcome::welcome_elements()
@@ -141,7 +144,8 @@ void TestWelcome::elements_stack_in_order()
     QLabel *heading = find_label(&app, QStringLiteral("Quorvia"));
     QLabel *link = find_label(&app, QString::fromUtf8(WEBSITE_URL));
     QPushButton *start = find_button(&app, QStringLiteral("START TRAINING"));
-    QLabel *hint = find_label(&app, QStringLiteral("Answer with mouse click or press  A  /  B  /  C"));
+    QLabel *hint =
+        find_label(&app, QStringLiteral("Answer with mouse click or press  A  /  B  /  C"));
     QCOMPARE(top(logo), 24 + 10);
     QCOMPARE(logo->size(), QSize(340, 105));
     QCOMPARE(top(heading), bottom(logo) + 20);
@@ -175,7 +179,8 @@ void TestWelcome::slider_sets_the_mastery_level()
     QCOMPARE(slider->focusPolicy(), Qt::NoFocus);
 
     // A press near the right end of the track jumps to 5; one near the left to 1.
-    QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(slider->width() - 3, slider->height() / 2));
+    QTest::mouseClick(slider, Qt::LeftButton, {},
+                      QPoint(slider->width() - 3, slider->height() / 2));
     QCOMPARE(slider->value(), 5);
     QCOMPARE(probe.session().required_correct, 5);
     QCOMPARE(probe.rep_value()->text(), QStringLiteral("5"));
@@ -200,10 +205,12 @@ void TestWelcome::keys_do_nothing_on_welcome()
     app.show();
     QVERIFY(QTest::qWaitForWindowExposed(&app));
     auto *slider = app.findChild<QSlider *>();
-    const QList<QWidget *> targets = {&app, slider, find_button(&app, QStringLiteral("START TRAINING"))};
+    const QList<QWidget *> targets = {&app, slider,
+                                      find_button(&app, QStringLiteral("START TRAINING"))};
     for (QWidget *target : targets) {
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Right, Qt::Key_Left,
-                            Qt::Key_Up, Qt::Key_PageUp, Qt::Key_End, Qt::Key_A, Qt::Key_1, Qt::Key_Tab})
+        for (Qt::Key key :
+             {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up,
+              Qt::Key_PageUp, Qt::Key_End, Qt::Key_A, Qt::Key_1, Qt::Key_Tab})
             QTest::keyClick(target, key);
     }
     QCOMPARE(probe.screen(), QStringLiteral("welcome"));
@@ -283,13 +290,16 @@ void TestWelcome::undecodable_pictures_are_left_out()
     app.show_results();
     QApplication::processEvents();
     QCOMPARE(pictures(), 0);
-    QCOMPARE(find_label(&app, QStringLiteral("TRAINING COMPLETE"))->mapTo(&app, QPoint(0, 0)).y(), 24);
+    QCOMPARE(find_label(&app, QStringLiteral("TRAINING COMPLETE"))->mapTo(&app, QPoint(0, 0)).y(),
+             24);
 }
 
 void TestWelcome::failed_bank_load_stops_start_up()
 {
     StartupInputs inputs = inputs_with({});
-    inputs.load_bank = []() -> QuestionBank { throw BankError(QStringLiteral("questions.csv line 7: bad")); };
+    inputs.load_bank = []() -> QuestionBank {
+        throw BankError(QStringLiteral("questions.csv line 7: bad"));
+    };
     QVERIFY_THROWS_EXCEPTION(BankError, QuorviaApp app(inputs));
     for (QWidget *widget : QApplication::topLevelWidgets())
         QVERIFY(!widget->isVisible());
@@ -301,7 +311,8 @@ void TestWelcome::grab_welcome_screen()
     app.show();
     QVERIFY(QTest::qWaitForWindowExposed(&app));
     const QImage image = app.grab().toImage();
-    const QString path = QDir(QStringLiteral(QUORVIA_GRAB_DIR)).filePath(QStringLiteral("welcome.png"));
+    const QString path =
+        QDir(QStringLiteral(QUORVIA_GRAB_DIR)).filePath(QStringLiteral("welcome.png"));
     QVERIFY(image.save(path));
     // Spot checks: the window background, the gold start button, the white card.
     QCOMPARE(image.pixelColor(5, 5), BG_COLOR);
