@@ -1,15 +1,25 @@
 #!/usr/bin/env python3
-"""Times programs from process start to their first frame, interleaved, and compares them.
+"""Times two programs from process start to their first frame, in pairs, and compares them.
 
-Each program must print "first_frame_ns N" (N from CLOCK_MONOTONIC) once its first frame is
-out, then exit. The clock is read here just before the process is started, so the figure holds
-loading the shared libraries, building the window and the first paint. Peak memory is the
-child's maximum resident set size as the kernel reports it when the child is reaped.
+Two ways to see the first frame:
+
+- in-process (default): each program prints "first_frame_ns N" (N from CLOCK_MONOTONIC) once
+  its first frame is out, then exits. The clock is read here just before the process is
+  started, so the figure holds loading the shared libraries, building the window and the first
+  paint. Peak memory is the child's maximum resident set size when it is reaped.
+- external (--observer PATH): the observer (quorvia-bench-first-damage) starts the program, sees
+  the first drawing into its main window on the X server and kills it; it prints the time and
+  the peak memory. Nothing in the program takes part, so the shipped binary is timed as it is.
+
+The programs run in pairs; a coin flip decides which of the two goes first in each pair, so a
+change of load on the machine falls on both alike. Reported: the median of the ratios within
+the pairs (program / baseline) beside the ratio of the two medians.
 """
 
 import argparse
 import json
 import os
+import random
 import statistics
 import subprocess
 import sys
@@ -17,7 +27,7 @@ import tempfile
 import time
 
 
-def run_once(binary, env):
+def run_in_process(binary, env):
     with tempfile.TemporaryFile() as err:
         start = time.monotonic_ns()
         child = subprocess.Popen([binary], stdout=subprocess.PIPE, stderr=err, env=env)
@@ -34,7 +44,17 @@ def run_once(binary, env):
     if child.returncode != 0 or frame is None:
         sys.exit(f"{binary}: exit status {child.returncode}, first frame "
                  f"{'seen' if frame else 'not reported'}\n{errors}")
-    return (frame - start) / 1e6, usage.ru_maxrss / 1024.0
+    return {"ms": (frame - start) / 1e6, "mib": usage.ru_maxrss / 1024.0}
+
+
+def run_observed(observer, binary, env):
+    done = subprocess.run([observer, binary], capture_output=True, env=env, text=True)
+    fields = done.stdout.split()
+    if done.returncode != 0 or len(fields) < 8 or fields[0] != "first_damage_ms":
+        sys.exit(f"{observer} {binary}: exit status {done.returncode}\n{done.stdout}{done.stderr}")
+    values = dict(zip(fields[0::2], fields[1::2]))
+    return {"ms": float(values["first_damage_ms"]), "mib": int(values["peak_rss_kib"]) / 1024.0,
+            "mapped_ms": float(values["mapped_ms"]), "area": values["area"]}
 
 
 def summary(values):
@@ -47,9 +67,11 @@ def summary(values):
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--rounds", type=int, default=30)
-    parser.add_argument("--warmup", type=int, default=3, help="untimed rounds first")
+    parser.add_argument("--rounds", type=int, default=30, help="pairs timed")
+    parser.add_argument("--warmup", type=int, default=3, help="untimed pairs first")
     parser.add_argument("--label", default=os.environ.get("QT_QPA_PLATFORM", "default"))
+    parser.add_argument("--observer", help="time the first drawing seen by this X client")
+    parser.add_argument("--seed", type=int, help="for the coin flips; random when left out")
     parser.add_argument("--json", help="append the results as one JSON line to this file")
     parser.add_argument("baseline", help="the program to compare against")
     parser.add_argument("program")
@@ -59,36 +81,61 @@ def main():
     runtime_dir = tempfile.mkdtemp(prefix="quorvia-bench-")
     env["XDG_RUNTIME_DIR"] = runtime_dir
     programs = {"baseline": args.baseline, "program": args.program}
+    if args.observer:
+        def run(binary):
+            return run_observed(args.observer, binary, env)
+    else:
+        def run(binary):
+            return run_in_process(binary, env)
+    coin = random.Random(args.seed)
 
+    load_before = os.getloadavg()
     for _ in range(args.warmup):
         for binary in programs.values():
-            run_once(binary, env)
-    times = {name: [] for name in programs}
-    memory = {name: [] for name in programs}
+            run(binary)
+    runs = {name: [] for name in programs}
+    ratios = []
     for _ in range(args.rounds):
-        for name, binary in programs.items():  # A B A B ...
-            ms, mib = run_once(binary, env)
-            times[name].append(ms)
-            memory[name].append(mib)
+        order = list(programs)
+        if coin.random() < 0.5:
+            order.reverse()
+        pair = {name: run(programs[name]) for name in order}
+        for name in programs:
+            runs[name].append(pair[name])
+        ratios.append(pair["program"]["ms"] / pair["baseline"]["ms"])
+    load_after = os.getloadavg()
     os.rmdir(runtime_dir)
 
-    result = {"label": args.label, "rounds": args.rounds}
+    measure = "first drawing seen by the X server" if args.observer else "first frame, in-process"
+    result = {"label": args.label, "measure": measure, "external": bool(args.observer),
+              "rounds": args.rounds, "load_before": load_before[0], "load_after": load_after[0]}
     for name, binary in programs.items():
         result[name] = {"binary": os.path.basename(binary),
-                        "first_frame_ms": summary(times[name]),
-                        "peak_rss_mib": summary(memory[name])}
+                        "first_frame_ms": summary([r["ms"] for r in runs[name]]),
+                        "peak_rss_mib": summary([r["mib"] for r in runs[name]])}
+        if args.observer:
+            result[name]["mapped_ms"] = summary([r["mapped_ms"] for r in runs[name]])
+            result[name]["areas"] = sorted({r["area"] for r in runs[name]})
     base, prog = result["baseline"], result["program"]
     result["ratio_of_medians"] = prog["first_frame_ms"]["median"] / base["first_frame_ms"]["median"]
+    result["paired_ratio"] = summary(ratios)
     result["extra_memory_mib"] = prog["peak_rss_mib"]["median"] - base["peak_rss_mib"]["median"]
 
-    print(f"start-up to first frame, {args.label}, {args.rounds} rounds each, interleaved")
-    print(f"{'':24} {'median':>8} {'q1':>8} {'q3':>8}   {'peak RSS':>9}")
+    print(f"start-up to the {measure}, {args.label}, {args.rounds} pairs in random order "
+          f"(load average {load_before[0]:.2f} before, {load_after[0]:.2f} after)")
+    print(f"{'':28} {'median':>8} {'q1':>8} {'q3':>8}   {'peak RSS':>9}")
     for name in programs:
         t = result[name]["first_frame_ms"]
         m = result[name]["peak_rss_mib"]
-        print(f"{result[name]['binary']:24} {t['median']:6.1f}ms {t['q1']:6.1f}ms {t['q3']:6.1f}ms"
-              f"   {m['median']:5.1f} MiB")
-    print(f"ratio of medians {result['ratio_of_medians']:.3f}, "
+        extra = ""
+        if args.observer:
+            extra = (f"   mapped at {result[name]['mapped_ms']['median']:.1f}ms, "
+                     f"first drawing {', '.join(result[name]['areas'])}")
+        print(f"{result[name]['binary']:28} {t['median']:6.1f}ms {t['q1']:6.1f}ms {t['q3']:6.1f}ms"
+              f"   {m['median']:5.1f} MiB{extra}")
+    paired = result["paired_ratio"]
+    print(f"median of paired ratios {paired['median']:.3f} (q1 {paired['q1']:.3f}, "
+          f"q3 {paired['q3']:.3f}), ratio of medians {result['ratio_of_medians']:.3f}, "
           f"extra peak memory {result['extra_memory_mib']:+.1f} MiB")
     if args.json:
         with open(args.json, "a") as out:

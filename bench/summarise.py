@@ -3,6 +3,7 @@
 
 Reads RESULTS_DIR/loading.json and RESULTS_DIR/window.json (Google Benchmark's JSON output,
 with repetitions, so that medians are present) and RESULTS_DIR/startup.json (bench/startup.sh).
+Either may be missing; the table then shows what there is.
 """
 
 import json
@@ -38,8 +39,10 @@ def verdict(ok):
 
 def main():
     results = sys.argv[1] if len(sys.argv) > 1 else "build-bench/bench-results"
-    bench = medians(os.path.join(results, "loading.json"))
-    bench.update(medians(os.path.join(results, "window.json")))
+    bench = {}
+    for name in ("loading.json", "window.json"):
+        if os.path.exists(os.path.join(results, name)):
+            bench.update(medians(os.path.join(results, name)))
     startup = {}
     startup_path = os.path.join(results, "startup.json")
     if os.path.exists(startup_path):
@@ -49,16 +52,32 @@ def main():
                 startup[run["label"]] = run
 
     rows = []
+    # The target is set on start-up as a user sees it: the external measure. The in-process
+    # first frame stays beside it for comparison with earlier figures.
     for label, run in startup.items():
         base, prog = run["baseline"], run["program"]
+        measure = run.get("measure", "first frame, in-process")
+        load = ""
+        if "load_before" in run:
+            load = f", load {run['load_before']:.1f}-{run['load_after']:.1f}"
         for who in (base, prog):
             t = who["first_frame_ms"]
-            rows.append((f"start-up to first frame, {label}: {who['binary']}",
+            rows.append((f"start-up to the {measure}, {label}: {who['binary']}",
                          f"{t['median']:.1f} ms (q1 {t['q1']:.1f}, q3 {t['q3']:.1f}), "
                          f"peak {who['peak_rss_mib']['median']:.1f} MiB", ""))
-        rows.append((f"start-up ratio of medians, {label} ({run['rounds']} rounds each)",
-                     f"{run['ratio_of_medians']:.2f}x",
-                     f"<= {STARTUP_RATIO}x: {verdict(run['ratio_of_medians'] <= STARTUP_RATIO)}"))
+        paired = run.get("paired_ratio")
+        if run.get("external"):
+            met = paired["median"] <= STARTUP_RATIO
+            check = f"<= {STARTUP_RATIO}x (the target): {verdict(met)}"
+        else:
+            check = "for comparison; the target is on the external measure"
+        if paired:
+            figure = (f"{paired['median']:.3f}x (q1 {paired['q1']:.3f}, q3 {paired['q3']:.3f}); "
+                      f"ratio of medians {run['ratio_of_medians']:.3f}x")
+        else:
+            figure = f"ratio of medians {run['ratio_of_medians']:.3f}x"
+        rows.append((f"start-up ratio, {label}: median of paired ratios "
+                     f"({run['rounds']} pairs{load})", figure, check))
         rows.append((f"extra peak memory, {label}", f"{run['extra_memory_mib']:+.1f} MiB",
                      f"<= {EXTRA_MEMORY_MIB:.0f} MiB: "
                      f"{verdict(run['extra_memory_mib'] <= EXTRA_MEMORY_MIB)}"))

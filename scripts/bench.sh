@@ -11,7 +11,8 @@ if [ "${1:-}" != "--no-build" ]; then
   bash scripts/setup-deps.sh
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIA_BENCH=ON >/dev/null
   cmake --build "$build_dir" -j"$(nproc)" --target quorvia-bench-loading quorvia-bench-window \
-    quorvia-bench-startup quorvia-bench-bare
+    quorvia-bench-startup quorvia-bench-bare quorvia quorvia-bench-bare-plain \
+    quorvia-bench-first-damage
 fi
 
 results=$build_dir/bench-results
