@@ -7,14 +7,17 @@
 // report the first drawing into each, starts PROGRAM, and takes the first drawing into a mapped
 // InputOutput top-level window of at least 64 x 64 pixels whose _NET_WM_PID, where set, is the
 // program's: toolkits also make small or unmapped helper windows, which never count. Then it
-// kills the program and prints one line, times in milliseconds from the start:
+// kills the program and prints one line (shown here in two), times in milliseconds from the start:
 //
-//     first_damage_ms 93.41 mapped_ms 88.02 created_ms 70.31 peak_rss_kib 31234 area 0,0,960x720
+//     first_damage_ms 93.41 mapped_ms 88.02 created_ms 70.31 peak_rss_kib 31234
+//     area 0,0,960x720 start_ns 123456789
 //
-// "created" and "mapped" are when that window was made and shown. Exit status 0 on success; 1
-// when the program ends, or draws nothing, before the timeout (default 10 s); 2 on a usage or
-// X server problem. The program's standard output goes to this program's standard error, so
-// standard output holds only the result line.
+// "created" and "mapped" are when that window was made and shown; start_ns is the
+// CLOCK_MONOTONIC reading taken just before the start, for programs that report readings of
+// their own (bench/startup_phases.cpp). Exit status 0 on success; 1 when the program ends, or
+// draws nothing, before the timeout (default 10 s); 2 on a usage or X server problem. The
+// program's standard output goes to this program's standard error, so standard output holds
+// only the result line.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
@@ -219,10 +222,10 @@ int main(int argc, char **argv)
     }
     const TopLevel &window = windows[found];
     std::printf("first_damage_ms %.3f mapped_ms %.3f created_ms %.3f peak_rss_kib %ld "
-                "area %d,%d,%dx%d\n",
+                "area %d,%d,%dx%d start_ns %lld\n",
                 ms_between(start_ns, found_ns), ms_between(start_ns, window.mapped_ns),
                 ms_between(start_ns, window.created_ns), usage.ru_maxrss, area.x, area.y,
-                area.width, area.height);
+                area.width, area.height, static_cast<long long>(start_ns));
     XCloseDisplay(display);
     return 0;
 }
