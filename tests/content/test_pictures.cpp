@@ -34,6 +34,23 @@ std::optional<PngHeader> png_header(const QByteArray &bytes)
                      static_cast<quint8>(bytes[25])};
 }
 
+// The rows of pixel data, each still led by its filter-type byte: the IDAT chunks inflated.
+QByteArray filtered_rows(const QByteArray &bytes, qsizetype expected_size)
+{
+    QByteArray compressed;
+    for (qsizetype at = 8; at + 12 <= bytes.size();) {
+        const qsizetype length = big_endian(bytes, at);
+        if (bytes.mid(at + 4, 4) == "IDAT")
+            compressed += bytes.mid(at + 8, length);
+        at += 12 + length;
+    }
+    // qUncompress wants the size of the result in front, as qCompress writes it.
+    QByteArray sized(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        sized[i] = char((expected_size >> (8 * (3 - i))) & 0xff);
+    return qUncompress(sized + compressed);
+}
+
 QByteArray read_data_file(const QString &name)
 {
     QFile file(QStringLiteral(QUORVIA_DATA_DIR "/") + name);
@@ -90,6 +107,14 @@ void TestPictures::files_have_their_promised_form()
     QVERIFY(image.loadFromData(bytes, "PNG"));
     QCOMPARE(image.size(), QSize(width, height));
     QCOMPARE(image.format(), decoded_format);
+
+    // Every row is stored unfiltered (filter type 0): the program decodes the logo at each start,
+    // and undoing the filters a general-purpose PNG writer picks was most of that work.
+    const qsizetype row_bytes = 1 + qsizetype(width) * (colour_type == 6 ? 4 : 3);
+    const QByteArray rows = filtered_rows(bytes, row_bytes * height);
+    QCOMPARE(rows.size(), row_bytes * height);
+    for (int y = 0; y < height; ++y)
+        QVERIFY2(rows[y * row_bytes] == 0, qPrintable(QStringLiteral("row %1").arg(y)));
 }
 
 void TestPictures::program_carries_the_files()
