@@ -10,9 +10,10 @@
 // kills the program and prints one line (shown here in two), times in milliseconds from the start:
 //
 //     first_damage_ms 93.41 mapped_ms 88.02 created_ms 70.31 peak_rss_kib 31234
-//     area 0,0,960x720 start_ns 123456789
+//     cpu_ms 61.2 area 0,0,960x720 start_ns 123456789
 //
-// "created" and "mapped" are when that window was made and shown; start_ns is the
+// "created" and "mapped" are when that window was made and shown; cpu_ms the processor time
+// the program used up to its end (all threads, user and system); start_ns is the
 // CLOCK_MONOTONIC reading taken just before the start, for programs that report readings of
 // their own (bench/startup_phases.cpp). Exit status 0 on success; 1 when the program ends, or
 // draws nothing, before the timeout (default 10 s); 2 on a usage or X server problem. The
@@ -221,10 +222,12 @@ int main(int argc, char **argv)
         return 1;
     }
     const TopLevel &window = windows[found];
+    const double cpu_ms = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                          (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     std::printf("first_damage_ms %.3f mapped_ms %.3f created_ms %.3f peak_rss_kib %ld "
-                "area %d,%d,%dx%d start_ns %lld\n",
+                "cpu_ms %.1f area %d,%d,%dx%d start_ns %lld\n",
                 ms_between(start_ns, found_ns), ms_between(start_ns, window.mapped_ns),
-                ms_between(start_ns, window.created_ns), usage.ru_maxrss, area.x, area.y,
+                ms_between(start_ns, window.created_ns), usage.ru_maxrss, cpu_ms, area.x, area.y,
                 area.width, area.height, static_cast<long long>(start_ns));
     XCloseDisplay(display);
     return 0;

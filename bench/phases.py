@@ -43,10 +43,11 @@ def table(name, runs):
     previous = None
     for mark in names:
         at = statistics.median(r[mark] for r in runs if mark in r)
-        gap = ""
-        if previous:
-            gap = f"{statistics.median(r[mark] - r[previous] for r in runs if mark in r):8.2f}"
-        print(f"  {mark:40} {at:8.2f} {gap}")
+        gaps = [r[mark] - r[previous] for r in runs if previous and mark in r and previous in r]
+        gap = f"{statistics.median(gaps):8.2f}" if gaps else ""
+        seen = sum(mark in r for r in runs)
+        note = f"   (in {seen} of the runs)" if seen < len(runs) else ""
+        print(f"  {mark:40} {at:8.2f} {gap}{note}")
         previous = mark
 
 

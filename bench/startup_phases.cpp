@@ -149,6 +149,16 @@ QImage wrap_read(QImageReader *self)
     return real_read(self);
 }
 
+bool real_read_into(QImageReader *self, QImage *image)
+    QUORVIA_REAL(_ZN12QImageReader4readEP6QImage);
+bool wrap_read_into(QImageReader *self, QImage *image)
+    QUORVIA_WRAP(_ZN12QImageReader4readEP6QImage);
+bool wrap_read_into(QImageReader *self, QImage *image)
+{
+    Span span("png_read");
+    return real_read_into(self, image);
+}
+
 QPixmap real_in_place(QImage &image, Qt::ImageConversionFlags flags)
     QUORVIA_REAL(_ZN7QPixmap16fromImageInPlaceER6QImage6QFlagsIN2Qt19ImageConversionFlagEE);
 QPixmap wrap_in_place(QImage &image, Qt::ImageConversionFlags flags)
