@@ -35,8 +35,12 @@ fi
 
 bin=$build_dir/bin
 needed=()
-case ",$measures," in *,offscreen,* | *,xvfb,*) needed+=("$bin/quorvia-bench-bare" "$bin/quorvia-bench-startup") ;; esac
-case ",$measures," in *,external,*) needed+=("$bin/quorvia-bench-first-damage" "$bin/quorvia-bench-bare-plain" "$bin/quorvia") ;; esac
+case ",$measures," in *,offscreen,* | *,xvfb,*)
+  needed+=("$bin/quorvia-bench-bare" "$bin/quorvia-bench-startup") ;;
+esac
+case ",$measures," in *,external,*)
+  needed+=("$bin/quorvia-bench-first-damage" "$bin/quorvia-bench-bare-plain" "$bin/quorvia") ;;
+esac
 for binary in "${needed[@]}"; do
   if [ ! -x "$binary" ]; then
     echo "startup.sh: $binary is missing; configure $build_dir with -DQUORVIA_BENCH=ON and build" >&2
