@@ -153,11 +153,12 @@ QuorviaApp::QuorviaApp(const StartupInputs &inputs)
     all_questions = inputs.load_bank(); // a BankError here ends start-up
 
     // The logo is decoded once and drawn at its three sizes: the same pictures as three calls
-    // of decode_image, for a third of the decoding. The welcome screen shows only the large one;
-    // the other two are drawn once the first frame is out (draw_remaining_logo_sizes).
-    std::optional<QImage> logo = decode_picture(inputs.logo_b64);
-    if (logo)
+    // of decode_image, for a third of the decoding.
+    if (const std::optional<QImage> logo = decode_picture(inputs.logo_b64)) {
         logo_large = draw_at(*logo, LOGO_LARGE_SIZE);
+        logo_medium = draw_at(*logo, LOGO_MEDIUM_SIZE);
+        logo_small = draw_at(*logo, LOGO_SMALL_SIZE);
+    }
 
     screen = QStringLiteral("welcome");
 
@@ -177,20 +178,6 @@ QuorviaApp::QuorviaApp(const StartupInputs &inputs)
     qApp->installEventFilter(this);
 
     show_welcome();
-    m_logo_picture = std::move(logo); // from here on, _clear draws what is still missing
-}
-
-void QuorviaApp::draw_remaining_logo_sizes()
-{
-    if (m_logo_timer != 0) {
-        killTimer(m_logo_timer);
-        m_logo_timer = 0;
-    }
-    if (m_logo_picture) {
-        logo_medium = draw_at(*m_logo_picture, LOGO_MEDIUM_SIZE);
-        logo_small = draw_at(*m_logo_picture, LOGO_SMALL_SIZE);
-        m_logo_picture.reset();
-    }
 }
 
 QuorviaApp::~QuorviaApp()
@@ -200,7 +187,6 @@ QuorviaApp::~QuorviaApp()
 
 void QuorviaApp::_clear()
 {
-    draw_remaining_logo_sizes(); // every screen after the first may show them
     if (m_screen_root) {
         dispose(m_screen_root);
         m_screen_root = nullptr;
@@ -227,9 +213,6 @@ QWidget *QuorviaApp::_new_screen_root()
 
 bool QuorviaApp::eventFilter(QObject *watched, QEvent *event)
 {
-    // The window's first paint: a zero timer runs once that paint pass, flush included, is done.
-    if (event->type() == QEvent::Paint && watched == this && m_logo_picture && m_logo_timer == 0)
-        m_logo_timer = startTimer(0);
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget *>(watched)->window() == this) {
         _on_key(static_cast<const QKeyEvent &>(*event));
@@ -240,10 +223,6 @@ bool QuorviaApp::eventFilter(QObject *watched, QEvent *event)
 
 void QuorviaApp::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() == m_logo_timer && m_logo_timer != 0) {
-        draw_remaining_logo_sizes();
-        return;
-    }
     if (event->timerId() == auto_advance_id && auto_advance_id != 0) {
         _next_question();
         return;

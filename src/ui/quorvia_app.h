@@ -9,7 +9,6 @@
 
 #include <QByteArrayView>
 #include <QIcon>
-#include <QImage>
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
@@ -85,8 +84,6 @@ class QuorviaApp : public QMainWindow {
 
     /// A fresh, empty screen container in the content area, with a vertical stack.
     QWidget *_new_screen_root();
-    /// Draws logo_medium and logo_small if they are still to be drawn.
-    void draw_remaining_logo_sizes();
 
     QuestionBank all_questions;
     std::optional<QPixmap> logo_large;
@@ -105,9 +102,4 @@ class QuorviaApp : public QMainWindow {
     QWidget *m_screen_root = nullptr; // the one screen in main_frame
     bool m_show_correct;
     bool m_popup_open = false;
-
-    // The decoded logo, kept from start-up until logo_medium and logo_small are drawn, and the
-    // zero timer that draws them once the first frame is out.
-    std::optional<QImage> m_logo_picture;
-    int m_logo_timer = 0;
 };

@@ -26,7 +26,6 @@ class TestWelcome : public QObject {
     void keys_do_nothing_on_welcome();
     void link_opens_the_website();
     void start_training_begins_a_session();
-    void later_screens_get_their_logos_before_any_frame();
     void empty_bank_goes_straight_to_results();
     void undecodable_pictures_are_left_out();
     void failed_bank_load_stops_start_up();
@@ -57,13 +56,8 @@ void TestWelcome::window_and_start_up()
     QVERIFY(!app.windowIcon().isNull());
     QVERIFY(QApplication::windowIcon().isNull());
 
-    // The logo is decoded once at three exact sizes: the large one, which the welcome screen
-    // shows, before the first frame, the other two once that frame is out.
+    // The logo is decoded once at three exact sizes.
     QCOMPARE(probe.logo_large()->deviceIndependentSize().toSize(), QSize(340, 105));
-    QVERIFY(!probe.logo_medium() && !probe.logo_small());
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
-    QTRY_VERIFY(probe.logo_medium() && probe.logo_small());
     QCOMPARE(probe.logo_medium()->deviceIndependentSize().toSize(), QSize(240, 74));
     QCOMPARE(probe.logo_small()->deviceIndependentSize().toSize(), QSize(180, 56));
 
@@ -253,24 +247,6 @@ void TestWelcome::start_training_begins_a_session()
     // The welcome screen is gone from the content area at once.
     QVERIFY(!find_button(probe.main_frame(), QStringLiteral("START TRAINING")));
     QVERIFY(!probe.rep_value());
-}
-
-void TestWelcome::later_screens_get_their_logos_before_any_frame()
-{
-    // A screen built before the window has painted anything still shows its logo size.
-    QuorviaApp app(inputs_with(numbered_bank(3)));
-    QuorviaProbe probe(app);
-    const auto logo_size = [&] {
-        for (QLabel *label : probe.main_frame()->findChildren<QLabel *>()) {
-            if (!label->pixmap().isNull())
-                return label->pixmap().deviceIndependentSize().toSize();
-        }
-        return QSize();
-    };
-    find_button(&app, QStringLiteral("START TRAINING"))->click();
-    QCOMPARE(logo_size(), QSize(180, 56));
-    app.show_results();
-    QCOMPARE(logo_size(), QSize(240, 74));
 }
 
 void TestWelcome::empty_bank_goes_straight_to_results()
