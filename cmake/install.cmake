@@ -20,7 +20,6 @@ set(QUORVIA_ICON_SOURCE ${PROJECT_SOURCE_DIR}/data/icon.png)
 add_executable(quorvia-icon-sizes ${QUORVIA_PACKAGING_DIR}/icon_sizes.cpp)
 target_link_libraries(quorvia-icon-sizes PRIVATE Qt6::Gui)
 set_target_properties(quorvia-icon-sizes PROPERTIES
-  AUTOMOC OFF
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 set(icon_tree ${QUORVIA_PACKAGING_BINARY_DIR}/icons)

@@ -10,15 +10,15 @@ bash scripts/check-format.sh
 
 # The benchmarks are built too, and CTest runs each once briefly (label "bench"): a smoke
 # run that fails on an error, never on a time.
-bash scripts/build.sh -DQUORVIA_BENCH=ON
-ctest --test-dir "${QUORVIA_BUILD_DIR:-build}" --output-on-failure -j"$(nproc)"
+bash scripts/build.sh default
+ctest --preset default -j"$(nproc)"
 
 # Hardening stages; any failure ends the script with it.
 stage() { printf '\n== %s\n' "$*"; }
 
 stage "sanitizers: the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer"
-QUORVIA_BUILD_DIR=build-asan bash scripts/build.sh -DQUORVIA_SANITIZE=ON
-ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+bash scripts/build.sh asan
+ctest --preset asan -j"$(nproc)"
 
 stage "fuzzing: each bank loader target for ${QUORVIA_FUZZ_SECONDS:-60} s"
 bash scripts/fuzz.sh "${QUORVIA_FUZZ_SECONDS:-60}"

@@ -66,18 +66,14 @@ QString application_stylesheet()
 {
     // Selectors on object names and the "outcome" property of answer buttons; colours and
     // radii only. Fonts and sizes are set on the widgets themselves.
-    const QString pill_button = QStringLiteral(
+    const QString filled_button = QStringLiteral(
         "QPushButton#%1 { background: %2; color: %3; border: none; border-radius: %4px; }"
         "QPushButton#%1:hover { background: %5; }");
     QString sheet;
-    sheet += pill_button.arg(QStringLiteral("startTraining"), hex(GOLD), hex(WHITE),
-                             QStringLiteral("27"), hex(GOLD_DARK));
-    sheet += pill_button.arg(QStringLiteral("startNewSession"), hex(GOLD), hex(WHITE),
-                             QStringLiteral("26"), hex(GOLD_DARK));
-    sheet += pill_button.arg(QStringLiteral("openWebsite"), hex(TEAL), hex(WHITE),
-                             QStringLiteral("12"), hex(TEAL_DARK));
-    sheet += pill_button.arg(QStringLiteral("continueButton"), hex(GOLD), hex(WHITE),
-                             QStringLiteral("12"), hex(GOLD_DARK));
+    for (const ButtonLook *look : {&START_TRAINING_BUTTON, &START_NEW_SESSION_BUTTON,
+                                   &OPEN_WEBSITE_BUTTON, &CONTINUE_BUTTON})
+        sheet += filled_button.arg(look->object_name, hex(look->fill), hex(WHITE),
+                                   QString::number(look->radius), hex(look->hover));
 
     const QString answer = QStringLiteral("QPushButton[outcome=\"%1\"] { background: %2; color: "
                                           "%3; border: none; border-radius: 12px;"

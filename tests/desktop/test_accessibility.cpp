@@ -74,14 +74,6 @@ QStringList updates_for(QObject *object, QAccessible::Event type)
     return names;
 }
 
-void start_on_cpu_question(QuorviaApp &app, QuorviaProbe &probe)
-{
-    find_button(&app, QStringLiteral("START TRAINING"))->click();
-    probe.session().current_round = {0, 1};
-    probe.session().current_index = 0;
-    probe.show_question();
-}
-
 InfoPopup *open_popup(QuorviaApp &app)
 {
     for (InfoPopup *popup : app.findChildren<InfoPopup *>()) {
@@ -95,21 +87,16 @@ InfoPopup *open_popup(QuorviaApp &app)
 // "popup").
 QWidget *show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString &screen)
 {
-    if (screen == u"question" || screen == u"results") {
-        start_on_cpu_question(app, probe);
-        TrainingSession &session = probe.session();
-        session.score = screen == u"question" ? 35 : 45;
-        session.streak = 2;
-        session.best_streak = 3;
-        session.total_answered = 5;
-        session.total_correct = 4;
-        session.total_wrong = 1;
-        session.learned_count = 1;
-        session.round_number = 3;
-        if (screen == u"question")
-            probe.show_question();
-        else
-            app.show_results();
+    if (screen == u"question") {
+        // At level 3 the CPU question answered wrong three times while the other is learned:
+        // round 4 asks it again.
+        play(probe.session(), probe.bank(), QStringLiteral("010101"));
+        probe.show_question();
+    } else if (screen == u"results") {
+        // The two-question session at level 2: 5 answers, 4 correct, 45 points in 3 rounds.
+        probe.session().set_required_correct(2);
+        play(probe.session(), probe.bank(), QStringLiteral("10111"));
+        app.show_results();
     } else if (screen == u"popup") {
         find_button(&app, QStringLiteral("START TRAINING"))->click();
         for (int answer = 1; answer <= 25; ++answer) {
@@ -202,15 +189,15 @@ void TestAccessibility::names_and_roles_data()
                               << "Answer C: Central Programming Utility" << int(QAccessible::Button)
                               << "";
     QTest::newRow("score") << "question"
-                           << "Score: 35" << int(QAccessible::StaticText) << "";
+                           << "Score: 30" << int(QAccessible::StaticText) << "";
     QTest::newRow("streak") << "question"
-                            << "Streak: 2" << int(QAccessible::StaticText) << "";
+                            << "Streak: 1" << int(QAccessible::StaticText) << "";
     QTest::newRow("correct") << "question"
-                             << "Correct: 4" << int(QAccessible::StaticText) << "";
+                             << "Correct: 3" << int(QAccessible::StaticText) << "";
     QTest::newRow("wrong") << "question"
-                           << "Wrong: 1" << int(QAccessible::StaticText) << "";
+                           << "Wrong: 3" << int(QAccessible::StaticText) << "";
     QTest::newRow("quote") << "question"
-                           << "Quote: 80%" << int(QAccessible::StaticText) << "";
+                           << "Quote: 50%" << int(QAccessible::StaticText) << "";
     QTest::newRow("learned") << "question"
                              << "Learned: 1 of 2 questions" << int(QAccessible::StaticText) << "";
     QTest::newRow("slots") << "question"
@@ -258,10 +245,9 @@ void TestAccessibility::names_and_roles()
     QFETCH(QString, screen);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    QuorviaApp app(inputs_with(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(in_bank_order(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     QWidget *window = show_screen(app, probe, screen);
     QVERIFY(window);
 
@@ -284,10 +270,9 @@ void TestAccessibility::every_control_is_named()
 {
     // Every button, slider, text and picture a user can see is in the tree with a name.
     QFETCH(QString, screen);
-    QuorviaApp app(inputs_with(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(in_bank_order(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     QWidget *window = show_screen(app, probe, screen);
     QVERIFY(window);
 
@@ -341,12 +326,15 @@ void TestAccessibility::outcome_is_announced()
     QFETCH(int, key);
     QFETCH(int, choice);
     QFETCH(QString, announced);
-    QuorviaApp app(inputs_with(cpu_bank(), show_correct));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
-    start_on_cpu_question(app, probe);
-    probe.session().streak = streak_before;
+    // The CPU question after `streak_before` others answered right.
+    QuestionBank bank = numbered_bank(streak_before);
+    bank.push_back(cpu_bank().front());
+    TestWindow app(in_bank_order(bank, show_correct));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    play(probe.session(), probe.bank(), QString(streak_before, u'1'));
+    probe.show_question();
     QLabel *feedback = probe.feedback();
     QVERIFY(feedback);
     g_updates.clear();
@@ -355,7 +343,7 @@ void TestAccessibility::outcome_is_announced()
         QTest::keyClick(&app, Qt::Key(key));
     else
         QTest::mouseClick(probe.answer_buttons().at(choice), Qt::LeftButton);
-    QVERIFY(probe.auto_advance_id() != 0); // the answer was taken
+    QVERIFY(probe.pause_running()); // the answer was taken
 
     QCOMPARE(feedback->text(), announced);
     QCOMPARE(updates_for(feedback, QAccessible::NameChanged), QStringList{announced});
@@ -374,10 +362,9 @@ void TestAccessibility::outcome_is_announced()
 void TestAccessibility::popup_is_a_dialog_with_its_message()
 {
     // Opening the popup, a screen reader reads the dialog's name and the fact it tells.
-    QuorviaApp app(inputs_with(numbered_bank(30)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(30));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     QWidget *popup = show_screen(app, probe, QStringLiteral("popup"));
     QVERIFY(popup);
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(popup);
@@ -390,10 +377,9 @@ void TestAccessibility::popup_is_a_dialog_with_its_message()
 void TestAccessibility::slider_reads_and_sets_the_level()
 {
     // A screen reader reads the level from the slider and can set it without keyboard focus.
-    QuorviaApp app(inputs_with(cpu_bank()));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(cpu_bank());
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     auto *slider = app.findChild<QSlider *>();
     QVERIFY(slider);
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(slider);
@@ -404,7 +390,7 @@ void TestAccessibility::slider_reads_and_sets_the_level()
     QCOMPARE(value->maximumValue().toInt(), 5);
 
     value->setCurrentValue(5);
-    QCOMPARE(probe.session().required_correct, 5);
+    QCOMPARE(probe.session().required_correct(), 5);
     QCOMPARE(probe.rep_value()->text(), QStringLiteral("5"));
     QCOMPARE(QAccessible::queryAccessibleInterface(probe.rep_value())->text(QAccessible::Name),
              QStringLiteral("Mastery level: 5"));
@@ -423,10 +409,9 @@ void TestAccessibility::links_can_be_followed()
 {
     // The link's press action opens the website, as a click does; the popup stays open.
     QFETCH(QString, screen);
-    QuorviaApp app(inputs_with(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(in_bank_order(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     QWidget *window = show_screen(app, probe, screen);
     QVERIFY(window);
     auto *link = window->findChild<LinkLabel *>();
@@ -441,8 +426,7 @@ void TestAccessibility::links_can_be_followed()
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(m_urls.opened, QList<QUrl>{QUrl(QString::fromUtf8(WEBSITE_URL))});
     QCOMPARE(probe.popup_open(), screen == u"popup");
-    QCOMPARE(probe.screen(),
-             screen == u"popup" ? QStringLiteral("quiz") : QStringLiteral("welcome"));
+    QCOMPARE(probe.screen(), screen == u"popup" ? Screen::Quiz : Screen::Welcome);
 }
 
 QTEST_MAIN(TestAccessibility)

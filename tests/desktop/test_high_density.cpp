@@ -88,8 +88,6 @@ QList<Landmark> show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString 
                  {QStringLiteral("level value"), probe.rep_value(), QColor()}};
     } else if (screen == u"question") {
         find_button(&app, QStringLiteral("START TRAINING"))->click();
-        probe.session().current_round = {0, 1};
-        probe.show_question();
         QWidget *badge = parent_of_label(&app, QStringLiteral("SCORE"));
         marks = {
             {QStringLiteral("answer A"), probe.answer_buttons().value(0), BADGE_GREY},
@@ -101,12 +99,9 @@ QList<Landmark> show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString 
             {QStringLiteral("question text"),
              find_label(&app, QStringLiteral("What does CPU stand for?")), QColor()}};
     } else if (screen == u"results") {
-        find_button(&app, QStringLiteral("START TRAINING"))->click();
-        TrainingSession &session = probe.session();
-        session.total_answered = 5;
-        session.total_correct = 4;
-        session.total_wrong = 1;
-        session.score = 45;
+        // The two-question session at level 2: 5 answers, 4 correct, 45 points.
+        probe.session().set_required_correct(2);
+        play(probe.session(), probe.bank(), QStringLiteral("10111"));
         app.show_results();
         QWidget *row = parent_of_label(&app, QStringLiteral("Success Rate"));
         marks = {
@@ -206,10 +201,9 @@ void TestHighDensity::logo_is_drawn_from_the_full_picture()
 void TestHighDensity::logo_is_crisp_on_screen()
 {
     // The welcome screen shows the logo's pixels one to one, without scaling them again.
-    QuorviaApp app(inputs_with(cpu_bank()));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(cpu_bank());
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     QLabel *logo = nullptr;
     for (QLabel *label : app.findChildren<QLabel *>()) {
         if (!label->pixmap().isNull())
@@ -226,8 +220,8 @@ void TestHighDensity::logo_is_crisp_on_screen()
 void TestHighDensity::icon_is_the_full_picture()
 {
     // The window icon keeps the 192 px picture, so a large task-bar icon is not enlarged.
-    QuorviaApp app(inputs_with(cpu_bank()));
-    QuorviaProbe probe(app);
+    TestWindow app(cpu_bank());
+    QuorviaProbe &probe = app.probe;
     QVERIFY(probe.icon_photo());
     QCOMPARE(probe.icon_photo()->size(), QSize(192, 192));
     const QPixmap large = app.windowIcon().pixmap(QSize(64, 64), m_ratio);
@@ -245,10 +239,9 @@ void TestHighDensity::screens_scale_as_a_whole()
 {
     // At scale 2 a grab is the scale-1 grab doubled: same layout, same colours.
     QFETCH(QString, screen);
-    QuorviaApp app(inputs_with(cpu_bank()));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(in_bank_order(cpu_bank()));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     const QList<Landmark> marks = show_screen(app, probe, screen);
     const QImage grab = app.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(grab.size(), app.size() * m_ratio);
