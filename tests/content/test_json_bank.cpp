@@ -127,8 +127,8 @@ void TestJsonBank::fails_data()
     // Documents that are not JSON.
     QTest::newRow("byte-order mark before the document")
         << QByteArray("\xEF\xBB\xBF[]")
-        << "x: invalid JSON at byte 0 (line 1, column 1): a byte-order mark may not precede the "
-           "document";
+        << "x: invalid JSON at byte 0 (line 1, column 1): the text starts with a byte-order mark; "
+           "save it as UTF-8 without a byte-order mark";
     QTest::newRow("white space only") << QByteArray(" \n ")
                                       << "x: invalid JSON at byte 3 (line 2, column 2): there is "
                                          "no JSON document, the text is empty or only white space";
