@@ -30,14 +30,15 @@ question file, ".json" as the bank's JSON document, anything else as embedded ba
                      quorvia-bank dump questions.csv
   lint FILE        one line "FILE:LINE: warning: MESSAGE" per likely slip: a question text
                    that occurred before, answers that are not all different, an empty
-                   question or answer, white space at either end of a text, a line break or
-                   control character in a text; then a summary line. LINE is where the entry
-                   starts in FILE; for embedded base64 text it is the entry's number instead,
+                   question or answer, white space at either end of a text, a line break,
+                   control character or unpaired surrogate in a text; then a summary line
+                   such as "FILE: 3 warnings in 300 questions". LINE is where the entry starts
+                   in FILE; for embedded base64 text it is the entry's number instead,
                    counting from 1. Status 1 when there is any finding, else 0.
                      quorvia-bank lint data/questions.json
-  convert IN OUT   writes the bank of IN to OUT, as CSV or JSON by OUT's ending (".csv" or
-                   ".json"), every text kept exactly: JSON one entry per line as in
-                   data/questions.json, CSV with the header
+  convert IN OUT   writes the bank of IN to OUT as CSV or JSON by OUT's ending, ".csv" or
+                   ".json" (another ending is a wrong argument), every text kept exactly:
+                   JSON one entry per line as in data/questions.json, CSV with the header
                    question,answer_a,answer_b,answer_c,correct. OUT is replaced atomically
                    and left alone when IN does not load or cannot be written in that form.
                      quorvia-bank convert data/questions.json questions.csv
