@@ -15,7 +15,6 @@
 
 #include <array>
 #include <cstdio>
-#include <numeric>
 
 namespace {
 
@@ -55,47 +54,11 @@ standard output. Wrong arguments: this text on standard error and status 2.
 // Adjacent literals of this length stay within every compiler's limit for one literal.
 constexpr qsizetype LITERAL_PIECE = 4000;
 
-enum class BankForm { Csv, Json, Embedded };
-
-BankForm form_of(const QString &path)
-{
-    if (path.endsWith(QLatin1StringView(".csv"), Qt::CaseInsensitive))
-        return BankForm::Csv;
-    if (path.endsWith(QLatin1StringView(".json"), Qt::CaseInsensitive))
-        return BankForm::Json;
-    return BankForm::Embedded;
-}
-
-// A loaded bank with where each entry starts: lines of the file, or entry numbers for the
-// embedded text, whose lines say nothing about the entries inside it.
-struct LocatedBank {
-    QuestionBank bank;
-    std::vector<int> entry_lines;
-    QString place; // the word for those numbers in a message: "line" or "entry"
-};
-
-LocatedBank load_bank(const QString &path)
-{
-    LocatedBank loaded{{}, {}, QStringLiteral("line")};
-    switch (form_of(path)) {
-    case BankForm::Csv:
-        loaded.bank = parse_csv_bank(read_bank_file(path), path, &loaded.entry_lines);
-        break;
-    case BankForm::Json:
-        loaded.bank = load_json_bank(read_bank_file(path), path, &loaded.entry_lines);
-        break;
-    case BankForm::Embedded:
-        loaded.bank = load_embedded_bank(read_bank_file(path), path);
-        loaded.entry_lines.resize(loaded.bank.size());
-        std::iota(loaded.entry_lines.begin(), loaded.entry_lines.end(), 1);
-        loaded.place = QStringLiteral("entry");
-        break;
-    }
-    return loaded;
-}
-
 // Every source of lint findings. Each gets the bank with its entry lines and the word for
-// them, returns its findings in line order, and the report merges them all in line order.
+// them and returns its findings; the report merges them all in line order, the sources' order
+// deciding at a shared line. A check that needs more than Qt Core does not belong here, since
+// the build runs this tool without a display: a program of its own can put the same report
+// together from load_bank_file, lint_bank, merge_findings and lint_report.
 using LintSource = std::vector<LintFinding> (*)(const QuestionBank &, const std::vector<int> &,
                                                 const QString &);
 constexpr std::array<LintSource, 1> LINT_SOURCES{&lint_bank};
@@ -154,7 +117,7 @@ void write_if_changed(const QString &path, const QByteArray &content)
 
 int check(const QString &input)
 {
-    const QuestionBank bank = load_bank(input).bank;
+    const QuestionBank bank = load_bank_file(input).bank;
     std::array<qsizetype, 3> per_letter{};
     for (const Question &q : bank)
         ++per_letter[static_cast<std::size_t>(q.correct)];
@@ -169,7 +132,7 @@ int check(const QString &input)
 
 int lint(const QString &input)
 {
-    const LocatedBank loaded = load_bank(input);
+    const LocatedBank loaded = load_bank_file(input);
     std::vector<LintFinding> findings;
     for (const LintSource source : LINT_SOURCES)
         merge_findings(findings, source(loaded.bank, loaded.entry_lines, loaded.place));
@@ -180,13 +143,13 @@ int lint(const QString &input)
 
 int convert(const QString &input, const QString &output)
 {
-    const BankForm out_form = form_of(output);
+    const BankForm out_form = bank_form_of(output);
     if (out_form == BankForm::Embedded) {
         std::fprintf(stderr, "%s: the name must end in .csv or .json to choose the form to write\n",
                      qPrintable(output));
         return 2;
     }
-    const LocatedBank loaded = load_bank(input);
+    const LocatedBank loaded = load_bank_file(input);
     QByteArray content;
     if (out_form == BankForm::Json) {
         content = bank_to_json_lines(loaded.bank);
@@ -227,13 +190,13 @@ int main(int argc, char **argv)
         if (command == "check" && argc == 3)
             return check(input);
         if (command == "dump" && argc == 3)
-            return write_stdout(bank_to_compact_json(load_bank(input).bank) + '\n') ? 0 : 1;
+            return write_stdout(bank_to_compact_json(load_bank_file(input).bank) + '\n') ? 0 : 1;
         if (command == "lint" && argc == 3)
             return lint(input);
         if (command == "convert" && argc == 4)
             return convert(input, QFile::decodeName(argv[3]));
         if (command == "embed" && argc == 4) {
-            const QByteArray base64 = bank_to_compact_json(load_bank(input).bank).toBase64();
+            const QByteArray base64 = bank_to_compact_json(load_bank_file(input).bank).toBase64();
             write_if_changed(QFile::decodeName(argv[3]),
                              embedded_source(base64, QFileInfo(input).fileName()));
             return 0;

@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <numeric>
 
 namespace {
 
@@ -205,6 +206,35 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin,
 QuestionBank load_csv_file(const QString &path)
 {
     return parse_csv_bank(read_bank_file(path), path);
+}
+
+BankForm bank_form_of(const QString &path)
+{
+    if (path.endsWith(QLatin1StringView(".csv"), Qt::CaseInsensitive))
+        return BankForm::Csv;
+    if (path.endsWith(QLatin1StringView(".json"), Qt::CaseInsensitive))
+        return BankForm::Json;
+    return BankForm::Embedded;
+}
+
+LocatedBank load_bank_file(const QString &path)
+{
+    LocatedBank loaded{{}, {}, QStringLiteral("line")};
+    switch (bank_form_of(path)) {
+    case BankForm::Csv:
+        loaded.bank = parse_csv_bank(read_bank_file(path), path, &loaded.entry_lines);
+        break;
+    case BankForm::Json:
+        loaded.bank = load_json_bank(read_bank_file(path), path, &loaded.entry_lines);
+        break;
+    case BankForm::Embedded:
+        loaded.bank = load_embedded_bank(read_bank_file(path), path);
+        loaded.entry_lines.resize(loaded.bank.size());
+        std::iota(loaded.entry_lines.begin(), loaded.entry_lines.end(), 1);
+        loaded.place = QStringLiteral("entry");
+        break;
+    }
+    return loaded;
 }
 
 QString find_questions_csv(const QString &program_dir, const QString &working_dir)

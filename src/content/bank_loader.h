@@ -30,6 +30,28 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin,
 /// Reads and parses the CSV file at `path`. Throws BankError when it cannot be read or parsed.
 QuestionBank load_csv_file(const QString &path);
 
+/// The three forms a bank file can have, told apart by the file name's ending.
+enum class BankForm {
+    Csv,     // ".csv", any case: the CSV question file
+    Json,    // ".json", any case: the bank's JSON document
+    Embedded // anything else: embedded bank text, base64 of the JSON document
+};
+
+/// The form of the bank file at `path`, by its name alone. Never fails.
+BankForm bank_form_of(const QString &path);
+
+/// A bank read from a file, with where each entry starts: its line in the file, or for
+/// embedded text, whose lines say nothing about the entries inside it, its 1-based number.
+struct LocatedBank {
+    QuestionBank bank;
+    std::vector<int> entry_lines;
+    QString place; // the word for those numbers in a message: "line" or "entry"
+};
+
+/// Reads the bank file at `path` in the form its name gives. Throws BankError as that form's
+/// loader does, or when the file cannot be read.
+LocatedBank load_bank_file(const QString &path);
+
 /// The questions.csv to read: the one in `program_dir` when it exists, else the one in
 /// `working_dir` (returned even when missing, so that opening it reports the failure).
 QString find_questions_csv(const QString &program_dir, const QString &working_dir);
