@@ -16,6 +16,7 @@
 #include <QFileInfo>
 
 #include <array>
+#include <numeric>
 
 namespace {
 
@@ -103,16 +104,20 @@ QuestionBank load_embedded_bank(QByteArrayView base64_text, const QString &origi
     return load_json_bank(decode_base64(base64_text, origin), origin);
 }
 
-QuestionBank load_json_bank(QByteArrayView utf8_json, const QString &origin)
+QuestionBank load_json_bank(QByteArrayView utf8_json, const QString &origin,
+                            std::vector<int> *entry_lines)
 {
     if (const qsizetype bad = find_invalid_utf8(utf8_json); bad >= 0)
         throw BankError(
             QStringLiteral("%1: invalid UTF-8 in the JSON text at byte %2").arg(origin).arg(bad));
-    return read_json_bank(utf8_json, origin);
+    return read_json_bank(utf8_json, origin, entry_lines);
 }
 
-QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin)
+QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin,
+                            std::vector<int> *entry_lines)
 {
+    if (entry_lines)
+        entry_lines->clear();
     if (const qsizetype bad = find_invalid_utf8(bytes); bad >= 0) {
         throw BankError(QStringLiteral("%1: invalid UTF-8 at byte %2 (line %3)")
                             .arg(origin)
@@ -142,6 +147,16 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin)
                 column[k] = field; // the last column of a name counts
         }
     }
+    // A byte-order mark is not skipped, so it spoils the first column name. When that name is
+    // one the header then lacks, the mark is the cause the author needs to hear about.
+    bool mark_hides_column = false;
+    if (text.startsWith("\xEF\xBB\xBF") && reader.field_count() > 0) {
+        const QByteArrayView first_name = reader.field(0).sliced(3);
+        for (std::size_t k = 0; k < COLUMNS.size(); ++k) {
+            if (column[k] < 0 && first_name == QByteArrayView(COLUMNS[k]))
+                mark_hides_column = true;
+        }
+    }
 
     // Generous, so that a typical file never regrows the bank; unused capacity costs no pages.
     bank.reserve(static_cast<std::size_t>(text.size() / 40 + 1));
@@ -149,6 +164,11 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin)
         if (reader.field_count() == 0)
             continue; // an empty line
         const int line = reader.record_line();
+        if (mark_hides_column) {
+            throw BankError(QStringLiteral("%1 line 1: the file starts with a byte-order mark; "
+                                           "save it as UTF-8 without a byte-order mark")
+                                .arg(origin));
+        }
         for (std::size_t k = 0; k < COLUMNS.size(); ++k) {
             if (column[k] < 0) {
                 throw BankError(QStringLiteral("%1 line %2: the header has no column \"%3\"")
@@ -177,6 +197,8 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin)
         bank.push_back(Question{text_of(column[0]),
                                 {text_of(column[1]), text_of(column[2]), text_of(column[3])},
                                 correct});
+        if (entry_lines)
+            entry_lines->push_back(line);
     }
     return bank;
 }
@@ -184,6 +206,35 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin)
 QuestionBank load_csv_file(const QString &path)
 {
     return parse_csv_bank(read_bank_file(path), path);
+}
+
+BankForm bank_form_of(const QString &path)
+{
+    if (path.endsWith(QLatin1StringView(".csv"), Qt::CaseInsensitive))
+        return BankForm::Csv;
+    if (path.endsWith(QLatin1StringView(".json"), Qt::CaseInsensitive))
+        return BankForm::Json;
+    return BankForm::Embedded;
+}
+
+LocatedBank load_bank_file(const QString &path)
+{
+    LocatedBank loaded{{}, {}, QStringLiteral("line")};
+    switch (bank_form_of(path)) {
+    case BankForm::Csv:
+        loaded.bank = parse_csv_bank(read_bank_file(path), path, &loaded.entry_lines);
+        break;
+    case BankForm::Json:
+        loaded.bank = load_json_bank(read_bank_file(path), path, &loaded.entry_lines);
+        break;
+    case BankForm::Embedded:
+        loaded.bank = load_embedded_bank(read_bank_file(path), path);
+        loaded.entry_lines.resize(loaded.bank.size());
+        std::iota(loaded.entry_lines.begin(), loaded.entry_lines.end(), 1);
+        loaded.place = QStringLiteral("entry");
+        break;
+    }
+    return loaded;
 }
 
 QString find_questions_csv(const QString &program_dir, const QString &working_dir)
