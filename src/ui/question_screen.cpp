@@ -2,6 +2,7 @@
 // the outcome of an answer shown in place.
 #include "quorvia_app.h"
 
+#include "accessible_item.h"
 #include "quote_format.h"
 #include "theme.h"
 #include "widgets.h"
@@ -168,11 +169,13 @@ void QuorviaApp::_stat_badge(QWidget *parent, const QString &label, const QStrin
     inner->addWidget(make_label(label, 9, true, TEXT_LIGHT, badge), 0, Qt::AlignHCenter);
     QLabel *value_label = make_label(value, big ? 20 : 17, true, color, badge);
     // "SCORE" and "35" read as one statistic: "Score: 35".
-    value_label->setAccessibleName(label.left(1) + label.mid(1).toLower() + QStringLiteral(": ") +
-                                   value);
+    make_accessible_item(badge,
+                         label.left(1) + label.mid(1).toLower() + QStringLiteral(": ") + value);
     inner->addWidget(value_label, 0, Qt::AlignHCenter);
     // Each badge goes against the right edge of the free space: left of those made before it.
     static_cast<QHBoxLayout *>(parent->layout())->insertWidget(0, badge, 0, Qt::AlignVCenter);
+    // Screen readers list children in their stacking order: lowest first reads left to right.
+    badge->lower();
 }
 
 void QuorviaApp::_show_answer_outcome(const AnswerOutcome &outcome)
