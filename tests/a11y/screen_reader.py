@@ -27,7 +27,8 @@ import time
 
 SKIPPED = 77
 TIME_LIMIT_S = 240  # the whole run, including start-up and teardown
-STEP_TIMEOUT_S = 15  # one thing to appear on screen or to be heard
+STEP_TIMEOUT_S = 20  # one thing to appear on screen or to be heard
+START_TIMEOUT_S = 60  # the program's first appearance; a sanitizer build starts slowly
 LEVEL = 2
 POPUP_EVERY = 25
 WINDOW_TITLE = "TALUVE Quorvia"
@@ -115,11 +116,11 @@ class Session:
                                                          "the session bus address")
 
     def stop(self):
-        # The bus launcher runs the accessibility bus itself; it ends it, and is checked on.
+        # What these started in turn (the accessibility bus, services started on demand) ends
+        # with them; each is checked on, by its process id.
         leftovers = []
-        for name, process in reversed(self.started):
-            if name == "bus-launcher":
-                leftovers += children_of(process.pid)
+        for _, process in reversed(self.started):
+            leftovers += children_of(process.pid)
             stop_process(process)
         for pid in leftovers:
             stop_pid(pid)
@@ -256,8 +257,9 @@ class Reader:
                 return
             time.sleep(0.01)
 
-    def wait_for(self, what, probe, timeout=STEP_TIMEOUT_S):
-        """Polls `probe` until it gives something; objects that vanish mid-read are retried."""
+    def wait_for(self, what, probe, timeout=STEP_TIMEOUT_S, describe=None):
+        """Polls `probe` until it gives something; objects that vanish mid-read are retried.
+        On a time-out the failure says what `describe` gives, if given."""
         deadline = time.monotonic() + timeout
         last_error = None
         while time.monotonic() < deadline:
@@ -268,14 +270,25 @@ class Reader:
                 found, last_error = None, error
             if found:
                 return found
-        raise Failure("timed out after %d s waiting for %s%s" %
-                      (timeout, what, " (last error: %s)" % last_error if last_error else ""))
+        seen = ""
+        if describe:
+            try:
+                seen = "; found " + describe()
+            except (self.GLib.Error, NotImplementedError, LookupError) as error:
+                seen = "; reading what is there failed: %s" % error
+        raise Failure("timed out after %d s waiting for %s%s%s" %
+                      (timeout, what, " (last error: %s)" % last_error if last_error else "",
+                       seen))
 
     def application(self, pid):
         for app in self.desktop:
             if app is not None and app.get_process_id() == pid:
                 return app
         return None
+
+    def applications(self):
+        return ", ".join("%r (process %d)" % (app.name, app.get_process_id())
+                         for app in self.desktop if app is not None) or "no program"
 
     def child(self, parent, role):
         for node in parent:
@@ -588,10 +601,11 @@ def run(program, bank_path, show_correct, scratch):
         quorvia = session.start("quorvia", [os.path.join(app_dir, os.path.basename(program))],
                                 cwd=scratch)
         app = reader.wait_for("the program on the accessibility bus",
-                              lambda: reader.application(quorvia.pid))
+                              lambda: reader.application(quorvia.pid), START_TIMEOUT_S,
+                              reader.applications)
         frame = reader.wait_for("its window", lambda: next(
             (node for node in app if node is not None and node.getRoleName() == "frame"
-             and node.name == WINDOW_TITLE), None))
+             and node.name == WINDOW_TITLE), None), START_TIMEOUT_S)
 
         items, slider = welcome(reader, frame, 3)
         show("welcome", items)
