@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core fontconfig
   xvfb xauth xdotool openbox wmctrl x11-utils
   desktop-file-utils appstream dpkg-dev file dbus-daemon dbus-bin at-spi2-core
+  python3-pyatspi
   libbenchmark-dev
   clang libclang-rt-14-dev clang-format
 )

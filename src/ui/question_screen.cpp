@@ -2,6 +2,7 @@
 // the outcome of an answer shown in place.
 #include "quorvia_app.h"
 
+#include "accessible_item.h"
 #include "quote_format.h"
 #include "scoring_rules.h"
 #include "theme.h"
@@ -26,8 +27,8 @@ QVBoxLayout *bare_stack(QWidget *parent)
 }
 
 // One statistic of the header: a caption over its value, on a grey (or, highlighted, gold)
-// rounded badge. Each badge goes against the right edge of the free space: left of those made
-// before it.
+// rounded badge, read as one item ("Score: 35"). Badges are added from left to right, so screen
+// readers list them in the order they are seen.
 void add_stat_badge(QWidget *parent, const QString &label, const QString &value,
                     const QColor &color, bool highlight = false, bool big = false)
 {
@@ -35,12 +36,10 @@ void add_stat_badge(QWidget *parent, const QString &label, const QString &value,
     QVBoxLayout *inner = bare_stack(badge);
     inner->setContentsMargins(12, 6, 12, 6);
     inner->addWidget(make_label(label, 9, true, TEXT_LIGHT, badge), 0, Qt::AlignHCenter);
-    QLabel *value_label = make_label(value, big ? 20 : 17, true, color, badge);
-    // "SCORE" and "35" read as one statistic: "Score: 35".
-    value_label->setAccessibleName(label.left(1) + label.mid(1).toLower() + QStringLiteral(": ") +
-                                   value);
-    inner->addWidget(value_label, 0, Qt::AlignHCenter);
-    static_cast<QHBoxLayout *>(parent->layout())->insertWidget(0, badge, 0, Qt::AlignVCenter);
+    inner->addWidget(make_label(value, big ? 20 : 17, true, color, badge), 0, Qt::AlignHCenter);
+    make_accessible_item(badge,
+                         label.left(1) + label.mid(1).toLower() + QStringLiteral(": ") + value);
+    static_cast<QHBoxLayout *>(parent->layout())->addWidget(badge, 0, Qt::AlignVCenter);
 }
 
 QPushButton *make_answer_button(const QString &letter, const QString &answer, QWidget *parent)
@@ -97,15 +96,15 @@ void QuorviaApp::build_stats_header(QVBoxLayout *stack, QWidget *root)
     header_row->addWidget(badges, 0, Qt::AlignVCenter);
 
     const TrainingSession &session = m_session;
-    add_stat_badge(badges, QStringLiteral("QUOTE"),
-                   quote_whole(session.success_quote()) + QLatin1Char('%'), TEXT_MEDIUM);
-    add_stat_badge(badges, QStringLiteral("WRONG"), QString::number(session.total_wrong()), RED);
-    add_stat_badge(badges, QStringLiteral("CORRECT"), QString::number(session.total_correct()),
-                   GREEN);
-    add_stat_badge(badges, QStringLiteral("STREAK"), QString::number(session.streak()), GOLD_DARK,
-                   session.streak() >= STREAK_HIGHLIGHT_FROM);
     add_stat_badge(badges, QStringLiteral("SCORE"), QString::number(session.score()), TEAL, false,
                    true);
+    add_stat_badge(badges, QStringLiteral("STREAK"), QString::number(session.streak()), GOLD_DARK,
+                   session.streak() >= STREAK_HIGHLIGHT_FROM);
+    add_stat_badge(badges, QStringLiteral("CORRECT"), QString::number(session.total_correct()),
+                   GREEN);
+    add_stat_badge(badges, QStringLiteral("WRONG"), QString::number(session.total_wrong()), RED);
+    add_stat_badge(badges, QStringLiteral("QUOTE"),
+                   quote_whole(session.success_quote()) + QLatin1Char('%'), TEXT_MEDIUM);
     add_spaced(stack, header, {.below = 12});
 }
 

@@ -1,6 +1,7 @@
 // The results screen: rating, final score and the statistics of the finished session.
 #include "quorvia_app.h"
 
+#include "accessible_item.h"
 #include "quote_format.h"
 #include "scoring_rules.h"
 #include "theme.h"
@@ -44,7 +45,7 @@ QWidget *make_stat_row(const QString &label, const QString &value, const QColor 
     layout->addStretch(1);
     QLabel *value_label = make_label(value, 15, true, color, row);
     // Label and value read as one statistic: "Success Rate: 80.0%".
-    value_label->setAccessibleName(label + QStringLiteral(": ") + value);
+    make_accessible_item(row, label + QStringLiteral(": ") + value);
     layout->addWidget(value_label, 0, Qt::AlignVCenter);
     return row;
 }
@@ -81,7 +82,7 @@ void QuorviaApp::show_results()
         make_label(QStringLiteral("FINAL SCORE"), 12, true, TEXT_LIGHT, score_block), 0,
         Qt::AlignHCenter);
     QLabel *score = make_label(QString::number(session.score()), 68, true, TEAL, score_block);
-    score->setAccessibleName(QStringLiteral("Final score: %1").arg(session.score()));
+    make_accessible_item(score_block, QStringLiteral("Final score: %1").arg(session.score()));
     score_stack->addWidget(score, 0, Qt::AlignHCenter);
     add_spaced(stack, score_block, {.below = 14}, Qt::AlignHCenter);
 

@@ -21,6 +21,8 @@ struct Node {
     QString description;
     QAccessible::Role role;
     QObject *object;
+    QRect rect; // on the screen
+    int child_count;
 };
 
 // Every object below `root`, found by walking the accessibility tree rather than the widgets.
@@ -31,7 +33,7 @@ QList<Node> accessible_tree(QObject *root)
         if (!node || !node->isValid())
             return;
         nodes.append({node->text(QAccessible::Name), node->text(QAccessible::Description),
-                      node->role(), node->object()});
+                      node->role(), node->object(), node->rect(), node->childCount()});
         for (int i = 0; i < node->childCount(); ++i)
             walk(node->child(i));
     };
@@ -111,6 +113,18 @@ QWidget *show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString &screen
     return &app;
 }
 
+// What a screen reader reads when it goes through the window: the named objects without
+// children, in the order of the tree.
+QList<Node> reading_order(const QList<Node> &nodes)
+{
+    QList<Node> read;
+    for (const Node &node : nodes) {
+        if (node.child_count == 0 && !node.name.trimmed().isEmpty())
+            read.append(node);
+    }
+    return read;
+}
+
 } // namespace
 
 class TestAccessibility : public QObject {
@@ -124,6 +138,10 @@ class TestAccessibility : public QObject {
     void names_and_roles();
     void every_control_is_named_data();
     void every_control_is_named();
+    void reading_order_follows_the_screen_data();
+    void reading_order_follows_the_screen();
+    void each_value_is_read_once_data();
+    void each_value_is_read_once();
     void outcome_is_announced_data();
     void outcome_is_announced();
     void popup_is_a_dialog_with_its_message();
@@ -276,9 +294,21 @@ void TestAccessibility::every_control_is_named()
     QWidget *window = show_screen(app, probe, screen);
     QVERIFY(window);
 
-    QSet<QObject *> in_tree;
+    QHash<QObject *, Node> in_tree;
     for (const Node &node : accessible_tree(window))
-        in_tree.insert(node.object);
+        in_tree.insert(node.object, node);
+    // A label inside an item that is read as one (a statistic's caption and value) is read
+    // through that item, whose name must then say what the label shows.
+    const auto read_through_item = [&](QWidget *label) {
+        const QString shown = label->property("text").toString();
+        for (QWidget *above = label->parentWidget(); above && above != window;
+             above = above->parentWidget()) {
+            const auto item = in_tree.constFind(above);
+            if (item != in_tree.cend() && item->child_count == 0)
+                return item->name.contains(shown, Qt::CaseInsensitive);
+        }
+        return false;
+    };
     int checked = 0;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         const bool control = qobject_cast<QAbstractButton *>(widget) ||
@@ -289,6 +319,12 @@ void TestAccessibility::every_control_is_named()
         const QString what = QStringLiteral("%1 \"%2\"")
                                  .arg(QLatin1String(widget->metaObject()->className()),
                                       widget->property("text").toString());
+        if (qobject_cast<QLabel *>(widget) && !in_tree.contains(widget)) {
+            QVERIFY2(read_through_item(widget),
+                     qPrintable(what + QStringLiteral(" is not in the accessibility tree")));
+            ++checked;
+            continue;
+        }
         QVERIFY2(in_tree.contains(widget),
                  qPrintable(what + QStringLiteral(" is not in the accessibility tree")));
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
@@ -297,6 +333,144 @@ void TestAccessibility::every_control_is_named()
         ++checked;
     }
     QVERIFY(checked >= 5);
+}
+
+void TestAccessibility::reading_order_follows_the_screen_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const char *screen : {"welcome", "question", "results", "popup"})
+        QTest::newRow(screen) << QString::fromLatin1(screen);
+}
+
+void TestAccessibility::reading_order_follows_the_screen()
+{
+    // Read in tree order, the window goes from the top down and, within a row, from the left.
+    QFETCH(QString, screen);
+    TestWindow app(in_bank_order(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
+    QWidget *window = show_screen(app, probe, screen);
+    QVERIFY(window);
+
+    const QList<Node> read = reading_order(accessible_tree(window));
+    QVERIFY(read.size() >= 5);
+    for (qsizetype i = 1; i < read.size(); ++i) {
+        const Node &before = read[i - 1];
+        const Node &next = read[i];
+        const bool below = next.rect.center().y() > before.rect.bottom();
+        const bool same_row =
+            next.rect.top() <= before.rect.bottom() && before.rect.top() <= next.rect.bottom();
+        const bool right_of = next.rect.left() > before.rect.right();
+        QVERIFY2(below || (same_row && right_of),
+                 qPrintable(QStringLiteral("\"%1\" at (%2, %3) is read after \"%4\" at (%5, %6)")
+                                .arg(next.name)
+                                .arg(next.rect.x())
+                                .arg(next.rect.y())
+                                .arg(before.name)
+                                .arg(before.rect.x())
+                                .arg(before.rect.y())));
+    }
+
+    if (screen == u"question") {
+        // The header's badges, as they stand from the left.
+        const QStringList shown{"Score: 30", "Streak: 1", "Correct: 3", "Wrong: 3", "Quote: 50%"};
+        QStringList badges;
+        for (const Node &node : read) {
+            if (shown.contains(node.name))
+                badges.append(node.name);
+        }
+        QCOMPARE(badges, shown);
+    }
+}
+
+void TestAccessibility::each_value_is_read_once_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption"); // as shown, and not read on its own
+    QTest::addColumn<QString>("value");   // likewise
+
+    QTest::newRow("score") << "question"
+                           << "Score: 30"
+                           << "SCORE"
+                           << "30";
+    QTest::newRow("streak") << "question"
+                            << "Streak: 1"
+                            << "STREAK"
+                            << "1";
+    QTest::newRow("correct") << "question"
+                             << "Correct: 3"
+                             << "CORRECT"
+                             << "3";
+    QTest::newRow("wrong") << "question"
+                           << "Wrong: 3"
+                           << "WRONG"
+                           << "3";
+    QTest::newRow("quote") << "question"
+                           << "Quote: 50%"
+                           << "QUOTE"
+                           << "50%";
+    QTest::newRow("final score") << "results"
+                                 << "Final score: 45"
+                                 << "FINAL SCORE"
+                                 << "45";
+    QTest::newRow("total questions") << "results"
+                                     << "Total Questions: 2"
+                                     << "Total Questions"
+                                     << "2";
+    QTest::newRow("total answered") << "results"
+                                    << "Total Answered: 5"
+                                    << "Total Answered"
+                                    << "5";
+    QTest::newRow("rounds") << "results"
+                            << "Rounds Played: 3"
+                            << "Rounds Played"
+                            << "3";
+    QTest::newRow("correct answers") << "results"
+                                     << "Correct Answers: 4"
+                                     << "Correct Answers"
+                                     << "4";
+    QTest::newRow("wrong answers") << "results"
+                                   << "Wrong Answers: 1"
+                                   << "Wrong Answers"
+                                   << "1";
+    QTest::newRow("success rate") << "results"
+                                  << "Success Rate: 80.0%"
+                                  << "Success Rate"
+                                  << "80.0%";
+    QTest::newRow("best streak") << "results"
+                                 << "Best Streak: 3"
+                                 << "Best Streak"
+                                 << "3";
+}
+
+void TestAccessibility::each_value_is_read_once()
+{
+    // A statistic is one item, caption and value together; neither is read again by itself.
+    QFETCH(QString, screen);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, value);
+    TestWindow app(in_bank_order(cpu_bank()));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
+    QWidget *window = show_screen(app, probe, screen);
+    QVERIFY(window);
+
+    const QList<Node> nodes = accessible_tree(window);
+    QStringList names;
+    for (const Node &node : nodes)
+        names.append(node.name);
+    QCOMPARE(names.count(name), 1);
+    const Node *item = find_node(nodes, name);
+    QCOMPARE(item->role, QAccessible::StaticText);
+    QCOMPARE(item->child_count, 0);
+    QVERIFY2(!names.contains(caption), qPrintable(caption + QStringLiteral(" is read alone")));
+    QVERIFY2(!names.contains(value), qPrintable(value + QStringLiteral(" is read alone")));
+    // The item is the container of the two labels that show the statistic.
+    auto *shown = qobject_cast<QWidget *>(item->object);
+    QVERIFY(shown);
+    QVERIFY(find_label(shown, caption) && find_label(shown, value));
 }
 
 void TestAccessibility::outcome_is_announced_data()
