@@ -5,6 +5,7 @@
 #include "theme.h"
 #include "widgets.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QtTest>
@@ -60,6 +61,8 @@ class TestSession : public QObject {
     void answer_keys();
     void pause_takes_any_key_and_locks_answers();
     void pause_ends_after_1800_ms();
+    void pause_timer_is_1800_ms_precise();
+    void built_in_rounds_are_not_seeded_with_a_constant();
     void rounds_follow_each_other();
     void popup_every_25_answers();
     void popup_buttons_and_close_request_data();
@@ -376,6 +379,43 @@ void TestSession::pause_ends_after_1800_ms()
     QVERIFY(clock.elapsed() >= 1800);
     QVERIFY(!probe.pause_running());
     QVERIFY(probe.answer_buttons()[0]->isEnabled());
+}
+
+void TestSession::pause_timer_is_1800_ms_precise()
+{
+    // The pause is one precise 1800 ms timer of the window, armed by the answer.
+    TestWindow app(numbered_bank(3));
+    QuorviaProbe &probe = app.probe;
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    QVERIFY(!probe.pause_running());
+    QTest::keyClick(&app, Qt::Key_B);
+    QVERIFY(probe.pause_running());
+    const QList<QAbstractEventDispatcher::TimerInfo> timers =
+        QAbstractEventDispatcher::instance()->registeredTimers(&app);
+    const auto pause = std::find_if(timers.begin(), timers.end(), [&](const auto &timer) {
+        return timer.timerId == probe.pause_timer().timerId();
+    });
+    QVERIFY(pause != timers.end());
+    QCOMPARE(pause->interval, 1800);
+    QCOMPARE(pause->timerType, Qt::PreciseTimer);
+    const int remaining = QAbstractEventDispatcher::instance()->remainingTime(pause->timerId);
+    QVERIFY2(remaining > 1500 && remaining <= 1800, qPrintable(QString::number(remaining)));
+    QCOMPARE(timers.size(), 1);
+}
+
+void TestSession::built_in_rounds_are_not_seeded_with_a_constant()
+{
+    // Two windows with the program's own start-up inputs deal different first rounds.
+    QList<std::vector<std::size_t>> first_rounds;
+    for (int window = 0; window < 2; ++window) {
+        StartupInputs inputs = StartupInputs::built_in();
+        inputs.load_bank = [] { return numbered_bank(300); };
+        TestWindow app(inputs);
+        find_button(&app, QStringLiteral("START TRAINING"))->click();
+        first_rounds.append(app.probe.session().current_round());
+        QCOMPARE(first_rounds.last().size(), 300u);
+    }
+    QVERIFY(first_rounds[0] != first_rounds[1]);
 }
 
 void TestSession::rounds_follow_each_other()
