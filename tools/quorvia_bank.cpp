@@ -6,8 +6,12 @@
 #include "bank_json.h"
 #include "bank_lint.h"
 #include "bank_loader.h"
+#include "question_preview.h"
+#include "screen_lint.h"
+#include "show_correct.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,6 +19,7 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -56,12 +61,17 @@ constexpr qsizetype LITERAL_PIECE = 4000;
 
 // Every source of lint findings. Each gets the bank with its entry lines and the word for
 // them and returns its findings; the report merges them all in line order, the sources' order
-// deciding at a shared line. A check that needs more than Qt Core does not belong here, since
-// the build runs this tool without a display: a program of its own can put the same report
-// together from load_bank_file, lint_bank, merge_findings and lint_report.
+// deciding at a shared line. lint_screen lays each entry out on the real question screen, so
+// lint runs with a QApplication on the offscreen platform (see main).
 using LintSource = std::vector<LintFinding> (*)(const QuestionBank &, const std::vector<int> &,
                                                 const QString &);
-constexpr std::array<LintSource, 1> LINT_SOURCES{&lint_bank};
+constexpr std::array<LintSource, 2> LINT_SOURCES{&lint_bank, &lint_screen};
+
+// The commands that draw the question screen; only they need a QApplication.
+bool draws_screen(QByteArrayView command)
+{
+    return command == "lint" || command == "preview";
+}
 
 bool write_stdout(const QByteArray &bytes)
 {
@@ -141,6 +151,37 @@ int lint(const QString &input)
     return findings.empty() ? 0 : 1;
 }
 
+// Bank entry `number` (counting from 1) drawn on the question screen at the window's initial
+// size, answered with `letter` ("A", "B" or "C") when it is not empty, written to `output` as
+// PNG.
+int preview(const QString &input, const QString &number, const QString &output,
+            const QString &letter)
+{
+    const QuestionBank bank = load_bank_file(input).bank;
+    bool is_number = false;
+    const qlonglong entry = number.toLongLong(&is_number);
+    if (!is_number || entry < 1 || static_cast<qulonglong>(entry) > bank.size()) {
+        throw BankError(QStringLiteral("%1: entry %2 is out of range: the bank holds %3")
+                            .arg(input, number,
+                                 bank.size() == 1
+                                     ? QStringLiteral("1 question")
+                                     : QStringLiteral("%1 questions").arg(bank.size())));
+    }
+    const std::size_t index = static_cast<std::size_t>(entry - 1);
+    QuestionPreview screen(bank, SHOW_CORRECT);
+    std::optional<int> choice;
+    if (!letter.isEmpty())
+        choice = letter.front().unicode() - u'A';
+    screen.show_entry(index, choice);
+
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !screen.grab().save(&buffer, "PNG"))
+        throw BankError(QStringLiteral("%1: cannot encode the picture as PNG").arg(output));
+    write_atomically(output, png);
+    return 0;
+}
+
 int convert(const QString &input, const QString &output)
 {
     const BankForm out_form = bank_form_of(output);
@@ -178,13 +219,24 @@ int usage()
 
 int main(int argc, char **argv)
 {
-    // Only for the system's wording of file errors, which QFile gives with an application.
-    QCoreApplication app(argc, argv);
-    if (argc == 2 && QByteArrayView(argv[1]) == "help")
+    const QByteArrayView command(argc > 1 ? argv[1] : "");
+    // The build runs this tool where there may be no display, so only the commands that draw
+    // the question screen make a widget application, and always on the offscreen platform:
+    // it needs no display, and its scale of 1 draws the window at its size in pixels whatever
+    // the desktop's scale. The others need an application only for the system's wording of
+    // file errors, which QFile gives with one. Qt sees only the program name.
+    int qt_argc = 1;
+    std::unique_ptr<QCoreApplication> app;
+    if (draws_screen(command)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QApplication>(qt_argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(qt_argc, argv);
+    }
+    if (argc == 2 && command == "help")
         return write_stdout(USAGE) ? 0 : 1;
     if (argc < 3)
         return usage();
-    const QByteArrayView command(argv[1]);
     const QString input = QFile::decodeName(argv[2]);
     try {
         if (command == "check" && argc == 3)
@@ -193,6 +245,13 @@ int main(int argc, char **argv)
             return write_stdout(bank_to_compact_json(load_bank_file(input).bank) + '\n') ? 0 : 1;
         if (command == "lint" && argc == 3)
             return lint(input);
+        if (command == "preview" && (argc == 5 || argc == 6)) {
+            const QByteArrayView letter(argc == 6 ? argv[5] : "");
+            if (argc == 6 && letter != "A" && letter != "B" && letter != "C")
+                return usage();
+            return preview(input, QString::fromLocal8Bit(argv[3]), QFile::decodeName(argv[4]),
+                           QString::fromLatin1(letter));
+        }
         if (command == "convert" && argc == 4)
             return convert(input, QFile::decodeName(argv[3]));
         if (command == "embed" && argc == 4) {
