@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr char USAGE[] = R"(usage: quorvia-bank COMMAND FILE [OUT]
+constexpr char USAGE[] = R"(usage: quorvia-bank COMMAND FILE [ARGUMENTS]
 
 FILE is read the way the program reads a bank, chosen by its name's ending: ".csv" as the CSV
 question file, ".json" as the bank's JSON document, anything else as embedded base64 text.
@@ -35,11 +35,30 @@ question file, ".json" as the bank's JSON document, anything else as embedded ba
   lint FILE        one line "FILE:LINE: warning: MESSAGE" per likely slip: a question text
                    that occurred before, answers that are not all different, an empty
                    question or answer, white space at either end of a text, a line break,
-                   control character or unpaired surrogate in a text; then a summary line
-                   such as "FILE: 3 warnings in 300 questions". LINE is where the entry starts
-                   in FILE; for embedded base64 text it is the entry's number instead,
-                   counting from 1. Status 1 when there is any finding, else 0.
+                   control character or unpaired surrogate in a text; and what the question
+                   screen will not show, laid out with the program's own window at its
+                   initial size 960 x 720 and its smallest 880 x 660: an answer wider than
+                   its button, which cuts it off, and a question with more lines than the
+                   question card holds, which cuts off its last lines or the answer buttons:
+                     FILE:12: warning: answer B is cut off: at 880 x 660 its text needs
+                       790 px and the button shows 724 px
+                     FILE:40: warning: the question is cut off: at 880 x 660 it needs 5
+                       lines and the card shows 4
+                   then a summary line such as "FILE: 3 warnings in 300 questions". LINE is
+                   where the entry starts in FILE; for embedded base64 text it is the entry's
+                   number instead, counting from 1. Status 1 when there is any finding,
+                   else 0.
                      quorvia-bank lint data/questions.json
+  preview FILE N OUT [A|B|C]
+                   draws entry N (counting from 1, as lint's entry numbers do) as the
+                   program draws its question screen at 960 x 720: the entry as the first
+                   question of a session, "ROUND 1 · QUESTION 1 OF" the bank's size, with
+                   the built-in pictures; with A, B or C that answer given, in the colours
+                   of its outcome (this build reveals the correct answer after a wrong one
+                   when it was configured with QUORVIA_SHOW_CORRECT=yes). OUT is written as
+                   PNG, atomically; an N that is no entry's number writes nothing and
+                   fails with status 1.
+                     quorvia-bank preview data/questions.json 17 question17.png B
   convert IN OUT   writes the bank of IN to OUT as CSV or JSON by OUT's ending, ".csv" or
                    ".json" (another ending is a wrong argument), every text kept exactly:
                    JSON one entry per line as in data/questions.json, CSV with the header
@@ -53,7 +72,9 @@ question file, ".json" as the bank's JSON document, anything else as embedded ba
   help             this text
 
 A bank that does not load: the loader's message on standard error and status 1, nothing on
-standard output. Wrong arguments: this text on standard error and status 2.
+standard output. Wrong arguments: this text on standard error and status 2. lint and preview
+lay the screen out on Qt's offscreen platform, whatever QT_QPA_PLATFORM says: they need no
+display, and the window is measured and drawn at its size in pixels, at a scale of 1.
 )";
 
 // Adjacent literals of this length stay within every compiler's limit for one literal.
@@ -158,15 +179,17 @@ int preview(const QString &input, const QString &number, const QString &output,
             const QString &letter)
 {
     const QuestionBank bank = load_bank_file(input).bank;
+    const QString holds = bank.size() == 1 ? QStringLiteral("the bank holds 1 question")
+                                           : QStringLiteral("the bank holds %1 questions")
+                                                 .arg(bank.size());
     bool is_number = false;
     const qlonglong entry = number.toLongLong(&is_number);
-    if (!is_number || entry < 1 || static_cast<qulonglong>(entry) > bank.size()) {
-        throw BankError(QStringLiteral("%1: entry %2 is out of range: the bank holds %3")
-                            .arg(input, number,
-                                 bank.size() == 1
-                                     ? QStringLiteral("1 question")
-                                     : QStringLiteral("%1 questions").arg(bank.size())));
-    }
+    if (!is_number)
+        throw BankError(
+            QStringLiteral("%1: entry \"%2\" is not a number: %3").arg(input, number, holds));
+    if (entry < 1 || static_cast<qulonglong>(entry) > bank.size())
+        throw BankError(
+            QStringLiteral("%1: entry %2 is out of range: %3").arg(input, number, holds));
     const std::size_t index = static_cast<std::size_t>(entry - 1);
     QuestionPreview screen(bank, SHOW_CORRECT);
     std::optional<int> choice;
