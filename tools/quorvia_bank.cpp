@@ -40,9 +40,9 @@ question file, ".json" as the bank's JSON document, anything else as embedded ba
                    initial size 960 x 720 and its smallest 880 x 660: an answer wider than
                    its button, which cuts it off, and a question with more lines than the
                    question card holds, which cuts off its last lines or the answer buttons:
-                     FILE:12: warning: answer B is cut off: at 880 x 660 its text needs
-                       790 px and the button shows 724 px
-                     FILE:40: warning: the question is cut off: at 880 x 660 it needs 5
+                     FILE:4: warning: answer C is cut off: at 880 x 660 its text needs
+                       762 px and the button shows 724 px
+                     FILE:5: warning: the question is cut off: at 880 x 660 it needs 5
                        lines and the card shows 4
                    then a summary line such as "FILE: 3 warnings in 300 questions". LINE is
                    where the entry starts in FILE; for embedded base64 text it is the entry's
@@ -73,8 +73,9 @@ question file, ".json" as the bank's JSON document, anything else as embedded ba
 
 A bank that does not load: the loader's message on standard error and status 1, nothing on
 standard output. Wrong arguments: this text on standard error and status 2. lint and preview
-lay the screen out on Qt's offscreen platform, whatever QT_QPA_PLATFORM says: they need no
-display, and the window is measured and drawn at its size in pixels, at a scale of 1.
+lay the screen out on Qt's offscreen platform at a scale of 1, whatever QT_QPA_PLATFORM,
+QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS say: they need no display, and the window is
+measured and drawn at its size in pixels.
 )";
 
 // Adjacent literals of this length stay within every compiler's limit for one literal.
@@ -179,9 +180,9 @@ int preview(const QString &input, const QString &number, const QString &output,
             const QString &letter)
 {
     const QuestionBank bank = load_bank_file(input).bank;
-    const QString holds = bank.size() == 1 ? QStringLiteral("the bank holds 1 question")
-                                           : QStringLiteral("the bank holds %1 questions")
-                                                 .arg(bank.size());
+    const QString holds = bank.size() == 1
+                              ? QStringLiteral("the bank holds 1 question")
+                              : QStringLiteral("the bank holds %1 questions").arg(bank.size());
     bool is_number = false;
     const qlonglong entry = number.toLongLong(&is_number);
     if (!is_number)
@@ -248,10 +249,12 @@ int main(int argc, char **argv)
     // it needs no display, and its scale of 1 draws the window at its size in pixels whatever
     // the desktop's scale. The others need an application only for the system's wording of
     // file errors, which QFile gives with one. Qt sees only the program name.
-    int qt_argc = 1;
+    int qt_argc = argc > 0 ? 1 : 0;
     std::unique_ptr<QCoreApplication> app;
     if (draws_screen(command)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        qunsetenv("QT_SCALE_FACTOR");
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
         app = std::make_unique<QApplication>(qt_argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(qt_argc, argv);

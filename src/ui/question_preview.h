@@ -1,6 +1,6 @@
-// One bank entry on the program's own question screen, offscreen: drawn for the bank's authors
-// and measured for what the screen cannot show. Needs a QApplication; the window is never
-// put on a display.
+// One bank entry on the program's own question screen: drawn for the bank's authors and
+// measured for what the screen cannot show. Needs a QApplication on the offscreen platform,
+// where the window it shows to lay it out appears on no display.
 #pragma once
 
 #include "question.h"

@@ -57,8 +57,9 @@ std::vector<LintFinding> lint_screen(const QuestionBank &bank, const std::vector
                                       .arg(rooms[s].button_room[a]);
             }
             if (!answer_cut.isEmpty())
-                findings.push_back({line, QStringLiteral("answer %1 is cut off: %2")
-                                              .arg(LETTERS[a], answer_cut.join(QStringLiteral("; ")))});
+                findings.push_back(
+                    {line, QStringLiteral("answer %1 is cut off: %2")
+                               .arg(LETTERS[a], answer_cut.join(QStringLiteral("; ")))});
         }
     }
     return findings;

@@ -5,11 +5,11 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QtEndian>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -433,8 +433,8 @@ void TestBankTool::preview_writes_the_window_as_png()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString out = dir.filePath("entry.png");
-    const Run run = run_tool(QStringList{"preview", fixture_path("screen_lint.json"), "2", out} +
-                             choice);
+    const Run run =
+        run_tool(QStringList{"preview", fixture_path("screen_lint.json"), "2", out} + choice);
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QByteArray());
@@ -458,15 +458,14 @@ void TestBankTool::preview_failures_write_nothing_data()
     const QString size = ": the bank holds 5 questions\n";
     QTest::newRow("entry 0") << bank << QStringList{"0", "OUT"} << 1
                              << "{FILE}: entry 0 is out of range" + size;
-    QTest::newRow("negative entry") << bank << QStringList{"-1", "OUT", "A"} << 1
-                                    << "{FILE}: entry -1 is out of range" + size;
-    QTest::newRow("entry past the end") << bank << QStringList{"6", "OUT"} << 1
-                                        << "{FILE}: entry 6 is out of range" + size;
+    QTest::newRow("negative entry")
+        << bank << QStringList{"-1", "OUT", "A"} << 1 << "{FILE}: entry -1 is out of range" + size;
+    QTest::newRow("entry past the end")
+        << bank << QStringList{"6", "OUT"} << 1 << "{FILE}: entry 6 is out of range" + size;
     QTest::newRow("no number") << bank << QStringList{"2nd", "OUT"} << 1
                                << "{FILE}: entry \"2nd\" is not a number" + size;
     QTest::newRow("one-question bank")
-        << fixture_path("one_question.json")
-        << QStringList{"2", "OUT"} << 1
+        << fixture_path("one_question.json") << QStringList{"2", "OUT"} << 1
         << "{FILE}: entry 2 is out of range: the bank holds 1 question\n";
     QTest::newRow("bank that does not load")
         << fixture_path("bad_correct.csv") << QStringList{"1", "OUT"} << 1

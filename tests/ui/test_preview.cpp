@@ -33,7 +33,9 @@ QuestionBank preview_bank()
 StartupInputs asking_first(QuestionBank bank, std::size_t entry, bool show_correct)
 {
     StartupInputs inputs = in_bank_order(std::move(bank), show_correct);
-    inputs.shuffle = [entry](std::vector<std::size_t> &round) { std::swap(round[0], round[entry]); };
+    inputs.shuffle = [entry](std::vector<std::size_t> &round) {
+        std::swap(round[0], round[entry]);
+    };
     return inputs;
 }
 
@@ -115,8 +117,7 @@ void TestPreview::preview_is_the_program_grab()
     QVERIFY(!program.isNull());
 
     QuestionPreview preview(preview_bank(), show_correct);
-    preview.show_entry(std::size_t(entry),
-                       choice < 0 ? std::nullopt : std::optional<int>(choice));
+    preview.show_entry(std::size_t(entry), choice < 0 ? std::nullopt : std::optional<int>(choice));
     const QImage drawn = preview.grab().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(drawn.size(), QSize(960, 720));
     QCOMPARE(drawn, program);
@@ -156,8 +157,8 @@ void TestPreview::tool_picture_is_the_program_grab()
     QCOMPARE(tool.exitCode(), 0);
 
     const int choice = letter.isEmpty() ? -1 : letter.front().unicode() - u'A';
-    const QImage program = program_grab(load_bank_file(bank_file).bank, std::size_t(number - 1),
-                                        choice, SHOW_CORRECT);
+    const QImage program =
+        program_grab(load_bank_file(bank_file).bank, std::size_t(number - 1), choice, SHOW_CORRECT);
     QVERIFY(!program.isNull());
     QVERIFY(program.save(dir + QStringLiteral("/program-%1.png").arg(name)));
     QImage written;
@@ -192,10 +193,10 @@ void TestPreview::answer_width_is_where_the_drawn_text_ends()
                 text_end = x + 1;
         }
     }
-    QVERIFY2(qAbs(text_end - room.answer_width[0]) <= 2,
-             qPrintable(QStringLiteral("drawn to %1, measured %2")
-                            .arg(text_end)
-                            .arg(room.answer_width[0])));
+    QVERIFY2(
+        qAbs(text_end - room.answer_width[0]) <= 2,
+        qPrintable(
+            QStringLiteral("drawn to %1, measured %2").arg(text_end).arg(room.answer_width[0])));
     QVERIFY(room.answer_width[0] <
             QFontMetrics(button->font()).horizontalAdvance(button->text())); // "&&" counted once
 }
