@@ -6,8 +6,12 @@
 #include "bank_json.h"
 #include "bank_lint.h"
 #include "bank_loader.h"
+#include "question_preview.h"
+#include "screen_lint.h"
+#include "show_correct.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,10 +19,11 @@
 
 #include <array>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
-constexpr char USAGE[] = R"(usage: quorvia-bank COMMAND FILE [OUT]
+constexpr char USAGE[] = R"(usage: quorvia-bank COMMAND FILE [ARGUMENTS]
 
 FILE is read the way the program reads a bank, chosen by its name's ending: ".csv" as the CSV
 question file, ".json" as the bank's JSON document, anything else as embedded base64 text.
@@ -30,11 +35,30 @@ question file, ".json" as the bank's JSON document, anything else as embedded ba
   lint FILE        one line "FILE:LINE: warning: MESSAGE" per likely slip: a question text
                    that occurred before, answers that are not all different, an empty
                    question or answer, white space at either end of a text, a line break,
-                   control character or unpaired surrogate in a text; then a summary line
-                   such as "FILE: 3 warnings in 300 questions". LINE is where the entry starts
-                   in FILE; for embedded base64 text it is the entry's number instead,
-                   counting from 1. Status 1 when there is any finding, else 0.
+                   control character or unpaired surrogate in a text; and what the question
+                   screen will not show, laid out with the program's own window at its
+                   initial size 960 x 720 and its smallest 880 x 660: an answer wider than
+                   its button, which cuts it off, and a question with more lines than the
+                   question card holds, which cuts off its last lines or the answer buttons:
+                     FILE:4: warning: answer C is cut off: at 880 x 660 its text needs
+                       762 px and the button shows 724 px
+                     FILE:5: warning: the question is cut off: at 880 x 660 it needs 5
+                       lines and the card shows 4
+                   then a summary line such as "FILE: 3 warnings in 300 questions". LINE is
+                   where the entry starts in FILE; for embedded base64 text it is the entry's
+                   number instead, counting from 1. Status 1 when there is any finding,
+                   else 0.
                      quorvia-bank lint data/questions.json
+  preview FILE N OUT [A|B|C]
+                   draws entry N (counting from 1, as lint's entry numbers do) as the
+                   program draws its question screen at 960 x 720: the entry as the first
+                   question of a session, "ROUND 1 · QUESTION 1 OF" the bank's size, with
+                   the built-in pictures; with A, B or C that answer given, in the colours
+                   of its outcome (this build reveals the correct answer after a wrong one
+                   when it was configured with QUORVIA_SHOW_CORRECT=yes). OUT is written as
+                   PNG, atomically; an N that is no entry's number writes nothing and
+                   fails with status 1.
+                     quorvia-bank preview data/questions.json 17 question17.png B
   convert IN OUT   writes the bank of IN to OUT as CSV or JSON by OUT's ending, ".csv" or
                    ".json" (another ending is a wrong argument), every text kept exactly:
                    JSON one entry per line as in data/questions.json, CSV with the header
@@ -48,7 +72,10 @@ question file, ".json" as the bank's JSON document, anything else as embedded ba
   help             this text
 
 A bank that does not load: the loader's message on standard error and status 1, nothing on
-standard output. Wrong arguments: this text on standard error and status 2.
+standard output. Wrong arguments: this text on standard error and status 2. lint and preview
+lay the screen out on Qt's offscreen platform at a scale of 1, whatever QT_QPA_PLATFORM,
+QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS say: they need no display, and the window is
+measured and drawn at its size in pixels.
 )";
 
 // Adjacent literals of this length stay within every compiler's limit for one literal.
@@ -56,12 +83,17 @@ constexpr qsizetype LITERAL_PIECE = 4000;
 
 // Every source of lint findings. Each gets the bank with its entry lines and the word for
 // them and returns its findings; the report merges them all in line order, the sources' order
-// deciding at a shared line. A check that needs more than Qt Core does not belong here, since
-// the build runs this tool without a display: a program of its own can put the same report
-// together from load_bank_file, lint_bank, merge_findings and lint_report.
+// deciding at a shared line. lint_screen lays each entry out on the real question screen, so
+// lint runs with a QApplication on the offscreen platform (see main).
 using LintSource = std::vector<LintFinding> (*)(const QuestionBank &, const std::vector<int> &,
                                                 const QString &);
-constexpr std::array<LintSource, 1> LINT_SOURCES{&lint_bank};
+constexpr std::array<LintSource, 2> LINT_SOURCES{&lint_bank, &lint_screen};
+
+// The commands that draw the question screen; only they need a QApplication.
+bool draws_screen(QByteArrayView command)
+{
+    return command == "lint" || command == "preview";
+}
 
 bool write_stdout(const QByteArray &bytes)
 {
@@ -141,6 +173,39 @@ int lint(const QString &input)
     return findings.empty() ? 0 : 1;
 }
 
+// Bank entry `number` (counting from 1) drawn on the question screen at the window's initial
+// size, answered with `letter` ("A", "B" or "C") when it is not empty, written to `output` as
+// PNG.
+int preview(const QString &input, const QString &number, const QString &output,
+            const QString &letter)
+{
+    const QuestionBank bank = load_bank_file(input).bank;
+    const QString holds = bank.size() == 1
+                              ? QStringLiteral("the bank holds 1 question")
+                              : QStringLiteral("the bank holds %1 questions").arg(bank.size());
+    bool is_number = false;
+    const qlonglong entry = number.toLongLong(&is_number);
+    if (!is_number)
+        throw BankError(
+            QStringLiteral("%1: entry \"%2\" is not a number: %3").arg(input, number, holds));
+    if (entry < 1 || static_cast<qulonglong>(entry) > bank.size())
+        throw BankError(
+            QStringLiteral("%1: entry %2 is out of range: %3").arg(input, number, holds));
+    const std::size_t index = static_cast<std::size_t>(entry - 1);
+    QuestionPreview screen(bank, SHOW_CORRECT);
+    std::optional<int> choice;
+    if (!letter.isEmpty())
+        choice = letter.front().unicode() - u'A';
+    screen.show_entry(index, choice);
+
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !screen.grab().save(&buffer, "PNG"))
+        throw BankError(QStringLiteral("%1: cannot encode the picture as PNG").arg(output));
+    write_atomically(output, png);
+    return 0;
+}
+
 int convert(const QString &input, const QString &output)
 {
     const BankForm out_form = bank_form_of(output);
@@ -178,13 +243,26 @@ int usage()
 
 int main(int argc, char **argv)
 {
-    // Only for the system's wording of file errors, which QFile gives with an application.
-    QCoreApplication app(argc, argv);
-    if (argc == 2 && QByteArrayView(argv[1]) == "help")
+    const QByteArrayView command(argc > 1 ? argv[1] : "");
+    // The build runs this tool where there may be no display, so only the commands that draw
+    // the question screen make a widget application, and always on the offscreen platform:
+    // it needs no display, and its scale of 1 draws the window at its size in pixels whatever
+    // the desktop's scale. The others need an application only for the system's wording of
+    // file errors, which QFile gives with one. Qt sees only the program name.
+    int qt_argc = argc > 0 ? 1 : 0;
+    std::unique_ptr<QCoreApplication> app;
+    if (draws_screen(command)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qunsetenv("QT_SCALE_FACTOR");
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+        app = std::make_unique<QApplication>(qt_argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(qt_argc, argv);
+    }
+    if (argc == 2 && command == "help")
         return write_stdout(USAGE) ? 0 : 1;
     if (argc < 3)
         return usage();
-    const QByteArrayView command(argv[1]);
     const QString input = QFile::decodeName(argv[2]);
     try {
         if (command == "check" && argc == 3)
@@ -193,6 +271,13 @@ int main(int argc, char **argv)
             return write_stdout(bank_to_compact_json(load_bank_file(input).bank) + '\n') ? 0 : 1;
         if (command == "lint" && argc == 3)
             return lint(input);
+        if (command == "preview" && (argc == 5 || argc == 6)) {
+            const QByteArrayView letter(argc == 6 ? argv[5] : "");
+            if (argc == 6 && letter != "A" && letter != "B" && letter != "C")
+                return usage();
+            return preview(input, QString::fromLocal8Bit(argv[3]), QFile::decodeName(argv[4]),
+                           QString::fromLatin1(letter));
+        }
         if (command == "convert" && argc == 4)
             return convert(input, QFile::decodeName(argv[3]));
         if (command == "embed" && argc == 4) {

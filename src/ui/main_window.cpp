@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr QSize WINDOW_SIZE{960, 720};
-constexpr QSize MINIMUM_WINDOW_SIZE{880, 660};
 constexpr QSize LOGO_LARGE_SIZE{340, 105};
 constexpr QSize LOGO_MEDIUM_SIZE{240, 74};
 constexpr QSize LOGO_SMALL_SIZE{180, 56};

@@ -154,6 +154,7 @@ void QuorviaApp::build_question_card(QVBoxLayout *stack, QWidget *root)
     add_spaced(card_stack, m_per_q_label, {.below = 10}, Qt::AlignHCenter);
 
     QLabel *text = make_label(question.question, 22, true, TEXT_DARK, card);
+    text->setObjectName(QStringLiteral("questionText")); // found by the bank tool's measures
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     text->setMaximumWidth(760);

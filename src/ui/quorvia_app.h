@@ -14,6 +14,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QSize>
 
 #include <functional>
 #include <optional>
@@ -40,6 +41,10 @@ struct StartupInputs {
 /// (both sides forced). Returns nothing when any step fails; reports nothing.
 std::optional<QPixmap> decode_image(QByteArrayView b64_data, QSize size);
 
+/// The window's size when it opens, and the smallest it can be made.
+constexpr QSize WINDOW_SIZE{960, 720};
+constexpr QSize MINIMUM_WINDOW_SIZE{880, 660};
+
 /// The screen that fills the content area.
 enum class Screen { Welcome, Quiz, Results };
 
@@ -60,6 +65,7 @@ class QuorviaApp : public QMainWindow {
   private:
     friend class QuorviaProbe;      // read access for the tests
     friend class QuorviaBenchProbe; // the benchmarks drive the private steps
+    friend class QuestionPreview;   // the bank tool draws and measures one entry
 
     void clear();
     /// Clears the content area and starts `screen` in it: a fresh container with a vertical

@@ -1,5 +1,5 @@
-// quorvia-bank run as the build and the bank's authors run it: check, dump, lint, convert and
-// embed, their output and failures.
+// quorvia-bank run as the build and the bank's authors run it: check, dump, lint, preview,
+// convert and embed, their output and failures.
 #include "bank_loader.h"
 #include "bank_test_support.h"
 
@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -84,6 +85,11 @@ class TestBankTool : public QObject {
     void lint_names_lines_in_each_form();
     void lint_of_a_clean_bank_succeeds();
     void lint_of_the_shipped_bank_finds_its_known_slips();
+    void lint_finds_what_the_screen_cuts_off();
+    void preview_writes_the_window_as_png_data();
+    void preview_writes_the_window_as_png();
+    void preview_failures_write_nothing_data();
+    void preview_failures_write_nothing();
     void convert_round_trips_data();
     void convert_round_trips();
     void convert_failures_write_nothing_data();
@@ -249,8 +255,8 @@ void TestBankTool::help_describes_every_command()
     const Run run = run_tool({"help"});
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QByteArray());
-    QVERIFY(run.out.startsWith("usage: quorvia-bank COMMAND FILE [OUT]\n"));
-    for (const char *command : {"check", "dump", "lint", "convert", "embed"}) {
+    QVERIFY(run.out.startsWith("usage: quorvia-bank COMMAND FILE [ARGUMENTS]\n"));
+    for (const char *command : {"check", "dump", "lint", "preview", "convert", "embed"}) {
         // Each command is described and shown in an example call.
         QVERIFY2(run.out.contains(QByteArray("\n  ") + command + ' '), command);
         QVERIFY2(run.out.contains(QByteArray("quorvia-bank ") + command + ' '), command);
@@ -372,6 +378,122 @@ void TestBankTool::lint_of_the_shipped_bank_finds_its_known_slips()
     QCOMPARE(std::count(repeats_of_first.cbegin(), repeats_of_first.cend(), 2), 1);
     QCOMPARE(empty, 7);
     QCOMPARE(empty_correct, 2);
+}
+
+void TestBankTool::lint_finds_what_the_screen_cuts_off()
+{
+    // Laid out on the real question screen at 960 x 720 and 880 x 660: an answer too wide for
+    // its button at both sizes, one too wide only at the smaller, a question with a line too
+    // many for the smaller size and one with too many for both. The buttons' widths follow
+    // from the window's size alone; text widths and line counts from the fonts.
+    const QString file = fixture_path("screen_lint.json");
+    const Run run = run_tool({"lint", file});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 1);
+    QStringList lines = QString::fromUtf8(run.out).split('\n');
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines.takeLast(), file + ": 4 warnings in 5 questions");
+    const QStringList patterns{
+        R"(3: warning: answer A is cut off: at 960 x 720 its text needs (\d+) px and the button )"
+        R"(shows (804) px; at 880 x 660 its text needs \1 px and the button shows (724) px)",
+        R"(4: warning: answer C is cut off: at 880 x 660 its text needs (\d+) px and the button )"
+        R"(shows (724) px)",
+        R"(5: warning: the question is cut off: at 880 x 660 it needs (\d+) lines and the card )"
+        R"(shows (\d+))",
+        R"(6: warning: the question is cut off: at 960 x 720 it needs (\d+) lines and the card )"
+        R"(shows (\d+); at 880 x 660 it needs (\d+) lines and the card shows (\d+))",
+    };
+    QCOMPARE(lines.size(), patterns.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRegularExpression pattern('^' + QRegularExpression::escape(file + ':') +
+                                         patterns[i] + '$');
+        const QRegularExpressionMatch match = pattern.match(lines[i]);
+        QVERIFY2(match.hasMatch(), qPrintable(lines[i]));
+        // Each pair of numbers is what is needed and what is shown: more is needed.
+        QVERIFY2(match.captured(1).toInt() > match.captured(2).toInt(), qPrintable(lines[i]));
+        if (match.lastCapturedIndex() == 4)
+            QVERIFY2(match.captured(3).toInt() > match.captured(4).toInt(), qPrintable(lines[i]));
+    }
+    // The answer that only the smaller window cuts off fits the larger one's 804 px.
+    QVERIFY(QRegularExpression(R"(needs (\d+) px)").match(lines[1]).captured(1).toInt() <= 804);
+}
+
+void TestBankTool::preview_writes_the_window_as_png_data()
+{
+    QTest::addColumn<QStringList>("choice"); // the optional answer argument
+    QTest::newRow("waiting for an answer") << QStringList{};
+    QTest::newRow("answered B") << QStringList{"B"};
+}
+
+void TestBankTool::preview_writes_the_window_as_png()
+{
+    // Whether it shows the entry as the program does is for the window's tests; here, that a
+    // picture of the window's size is written and nothing else is.
+    QFETCH(QStringList, choice);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString out = dir.filePath("entry.png");
+    const Run run =
+        run_tool(QStringList{"preview", fixture_path("screen_lint.json"), "2", out} + choice);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray());
+    // A PNG file: its signature, then the header chunk with the width and height.
+    const QByteArray png = read_file(out);
+    QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"));
+    QCOMPARE(qFromBigEndian<quint32>(png.constData() + 16), 960u);
+    QCOMPARE(qFromBigEndian<quint32>(png.constData() + 20), 720u);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{"entry.png"});
+}
+
+void TestBankTool::preview_failures_write_nothing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("arguments"); // after the bank; OUT stands for the picture
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message"); // {FILE} stands for the bank's path
+
+    const QString bank = fixture_path("screen_lint.json");
+    const QString size = ": the bank holds 5 questions\n";
+    QTest::newRow("entry 0") << bank << QStringList{"0", "OUT"} << 1
+                             << "{FILE}: entry 0 is out of range" + size;
+    QTest::newRow("negative entry")
+        << bank << QStringList{"-1", "OUT", "A"} << 1 << "{FILE}: entry -1 is out of range" + size;
+    QTest::newRow("entry past the end")
+        << bank << QStringList{"6", "OUT"} << 1 << "{FILE}: entry 6 is out of range" + size;
+    QTest::newRow("no number") << bank << QStringList{"2nd", "OUT"} << 1
+                               << "{FILE}: entry \"2nd\" is not a number" + size;
+    QTest::newRow("one-question bank")
+        << fixture_path("one_question.json") << QStringList{"2", "OUT"} << 1
+        << "{FILE}: entry 2 is out of range: the bank holds 1 question\n";
+    QTest::newRow("bank that does not load")
+        << fixture_path("bad_correct.csv") << QStringList{"1", "OUT"} << 1
+        << "{FILE} line 4: correct value \"D\" is not A, B or C\n";
+    QTest::newRow("no such answer") << bank << QStringList{"1", "OUT", "D"} << 2 << usage_text();
+    QTest::newRow("no output") << bank << QStringList{"1"} << 2 << usage_text();
+}
+
+void TestBankTool::preview_failures_write_nothing()
+{
+    // A preview that fails leaves an existing picture as it was and writes no other file.
+    QFETCH(QString, file);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString out = dir.filePath("entry.png");
+    write_file(out, "earlier picture\n");
+    arguments.replaceInStrings(QRegularExpression("^OUT$"), out);
+
+    const Run run = run_tool(QStringList{"preview", file} + arguments);
+    QCOMPARE(run.status, status);
+    QCOMPARE(QString::fromUtf8(run.err), QString(message).replace("{FILE}", file));
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(read_file(out), QByteArray("earlier picture\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{"entry.png"});
 }
 
 void TestBankTool::convert_round_trips_data()
