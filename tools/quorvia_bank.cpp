@@ -13,7 +13,6 @@
 #include "bank_json.h"
 #include "bank_loader.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -92,8 +91,9 @@ int usage()
 
 int main(int argc, char **argv)
 {
-    // Only for the system's wording of file errors, which QFile gives with an application.
-    QCoreApplication app(argc, argv);
+    // No QCoreApplication: it would switch the C library to the user's locale, and the system's
+    // wording of a file error would then change with the language of the machine the build
+    // runs on. The tool's output is the same everywhere.
     if (argc < 3)
         return usage();
     const QByteArrayView command(argv[1]);
