@@ -108,9 +108,9 @@ QByteArray read_bank_file(const QString &path, const QString &looked_in)
     const auto failure = [&path](const QString &what, int error) {
         return BankError(QStringLiteral("%1: %2: %3").arg(path, what, system_reason(error)));
     };
-    const QString cannot_open =
-        looked_in.isEmpty() ? QStringLiteral("cannot open")
-                            : QStringLiteral("cannot open (looked in %1)").arg(looked_in);
+    const QString cannot_open = looked_in.isEmpty()
+                                    ? QStringLiteral("cannot open")
+                                    : QStringLiteral("cannot open (looked in %1)").arg(looked_in);
 
     // Read with the system's calls, not QFile, to keep the error number: QFile words the reason
     // in the user's language, in the middle of an English message.

@@ -90,6 +90,10 @@ void QuorviaApp::show_welcome()
     slider_box->setContentsMargins(0, 10, 0, 10);
     slider_box->addWidget(slider);
     row->addLayout(slider_box, 1);
+    row->setAlignment(slider_box, Qt::AlignVCenter);
+    // A 48 px row, higher than the label and the slider box need, so that the card's height
+    // does not follow the label font's line height; both are centred in it.
+    slider_row->setMinimumHeight(48);
     row->addSpacing(12);
     _rep_value = make_label(QString::number(session.required_correct), 34, true, TEAL, slider_row);
     _rep_value->setMinimumWidth(70);
