@@ -536,6 +536,8 @@ void TestSession::popup_position_data()
 
 void TestSession::popup_position()
 {
+    if (QGuiApplication::platformName() == u"wayland")
+        QSKIP("on Wayland the compositor places every window");
     QFETCH(QSize, window_size);
     QuorviaApp app(inputs_with(numbered_bank(25)));
     QuorviaProbe probe(app);
