@@ -4,8 +4,8 @@
 // every screen and the popup are the references at that size, with the same layout in logical
 // pixels and the same colours at chosen places, and the logo is drawn from the full picture at
 // the screen's pixels, not enlarged from the small bitmap.
+#include "build_settings.h"
 #include "images.h"
-#include "info_popup.h"
 #include "quorvia_probe.h"
 #include "theme.h"
 #include "widgets.h"
@@ -125,15 +125,20 @@ QList<Landmark> show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString 
             QTest::mouseClick(probe.answer_buttons().value(2), Qt::LeftButton);
             probe.expire_pause();
         }
-        if (auto *popup = app.findChild<InfoPopup *>()) {
-            marks = {
-                {QStringLiteral("continue button"), find_button(popup, QStringLiteral("CONTINUE")),
-                 GOLD},
-                {QStringLiteral("website button"),
-                 find_button(popup, QStringLiteral("OPEN WEBSITE")), TEAL},
-                {QStringLiteral("popup heading"),
-                 find_label(popup, QStringLiteral("TALUVE online Academy")), QColor()},
-                {QStringLiteral("popup text"), find_label(popup, POPUP_MESSAGES[0]), QColor()}};
+        QWidget *popup = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window != &app && window->isVisible())
+                popup = window;
+        }
+        if (popup) {
+            marks = {{QStringLiteral("continue button"),
+                      find_button(popup, QStringLiteral("CONTINUE")), GOLD},
+                     {QStringLiteral("website button"),
+                      find_button(popup, QStringLiteral("OPEN WEBSITE")), TEAL},
+                     {QStringLiteral("popup heading"),
+                      find_label(popup, QStringLiteral("TALUVE online Academy")), QColor()},
+                     {QStringLiteral("popup link"),
+                      find_label(popup, QString::fromUtf8(WEBSITE_URL)), QColor()}};
         }
     }
     QTest::mouseMove(&app, QPoint(2, 2)); // no hover colour anywhere

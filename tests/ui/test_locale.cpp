@@ -40,7 +40,8 @@ Shown play_session(int wrong)
     if (!QTest::qWaitForWindowExposed(&app))
         return {};
     QTest::mouseClick(find_button(&app, QStringLiteral("START TRAINING")), Qt::LeftButton);
-    for (int answered = 0; probe.screen() == u"quiz" && answered < 100; ++answered) {
+    // A question is on screen while the answer buttons are there.
+    for (int answered = 0; !probe.answer_buttons().isEmpty() && answered < 100; ++answered) {
         const int correct = correct_choice(probe);
         if (correct < 0)
             return {};
@@ -48,8 +49,8 @@ Shown play_session(int wrong)
         QTest::mouseClick(probe.answer_buttons().value(choice), Qt::LeftButton);
         probe.expire_pause();
     }
-    if (probe.screen() != u"results")
-        return {};
+    if (!find_button(probe.main_frame(), QStringLiteral("START NEW SESSION")))
+        return {};                        // not on the results screen
     QTest::mouseMove(&app, QPoint(2, 2)); // no pointer-over colour anywhere
     QApplication::processEvents();
     Shown shown;

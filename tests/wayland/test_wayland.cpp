@@ -3,7 +3,7 @@
 // choice, and the program must neither fail nor warn because of it. A whole session is played
 // through the real window to the popup and the results, with every message Qt would print
 // counted as a failure, and closing the window ends the event loop with status 0.
-#include "info_popup.h"
+#include "build_settings.h"
 #include "quorvia_probe.h"
 
 #include <QCloseEvent>
@@ -33,6 +33,16 @@ int correct_choice(const QuorviaProbe &probe)
     const QPushButton *first = probe.answer_buttons().value(0);
     const QRegularExpressionMatch match = number.match(first ? first->text() : QString());
     return match.hasMatch() ? (match.captured(1).toInt() - 1) % 3 : -1;
+}
+
+// The info popup: the shown top-level window other than the main window.
+QWidget *popup_of(const QWidget *main_window)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window != main_window && window->isVisible())
+            return window;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -76,7 +86,7 @@ void TestWayland::session_runs_through_the_popup_to_the_results()
         QTest::mouseClick(probe.answer_buttons().value(choice), Qt::LeftButton);
         probe.expire_pause();
     }
-    InfoPopup *popup = app.findChild<InfoPopup *>();
+    QWidget *popup = popup_of(&app);
     QVERIFY2(popup, "no popup after 25 answers");
     QVERIFY(QTest::qWaitForWindowExposed(popup));
 
@@ -87,7 +97,7 @@ void TestWayland::session_runs_through_the_popup_to_the_results()
     QVERIFY(popup->windowHandle());
     QCOMPARE(popup->windowHandle()->transientParent(), app.windowHandle());
     QCOMPARE(popup->size(), QSize(520, 280));
-    QVERIFY(find_label(popup, POPUP_MESSAGES[0]));
+    QVERIFY(find_label(popup, QString::fromUtf8(WEBSITE_URL)));
 
     QTest::mouseClick(find_button(popup, QStringLiteral("CONTINUE")), Qt::LeftButton);
     QVERIFY(!popup->isVisible());
@@ -97,9 +107,9 @@ void TestWayland::session_runs_through_the_popup_to_the_results()
         QTest::mouseClick(probe.answer_buttons().value(choice), Qt::LeftButton);
         probe.expire_pause();
     }
-    QCOMPARE(probe.screen(), QStringLiteral("results"));
-    QVERIFY(find_label(&app, QStringLiteral("TRAINING COMPLETE")));
-    QVERIFY(find_label(&app, QStringLiteral("100.0%")));
+    QVERIFY(probe.answer_buttons().isEmpty());
+    QVERIFY(find_label(probe.main_frame(), QStringLiteral("TRAINING COMPLETE")));
+    QVERIFY(find_label(probe.main_frame(), QStringLiteral("100.0%")));
 }
 
 void TestWayland::closing_the_window_ends_the_loop_with_status_0()
