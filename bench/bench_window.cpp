@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -231,6 +232,9 @@ int main(int argc, char **argv)
         return 1;
     int qt_argc = 1;
     QApplication app(qt_argc, argv);
+    // QApplication hands the user's locale to the C library, and the benchmark library writes
+    // its figures with printf: keep them in one notation on every desktop.
+    std::setlocale(LC_NUMERIC, "C");
     PaintCounter counter;
     paint_counter = &counter;
     app.installEventFilter(&counter);

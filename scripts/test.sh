@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite through CTest, then runs it
-# again in a sanitizer build and fuzzes the bank loaders for a minute each.
+# again under a German locale, then in a sanitizer build, and fuzzes the bank loaders for a
+# minute each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,8 +14,17 @@ bash scripts/check-format.sh
 bash scripts/build.sh default
 ctest --preset default -j"$(nproc)"
 
-# Hardening stages; any failure ends the script with it.
+# Further stages; any failure ends the script with it.
 stage() { printf '\n== %s\n' "$*"; }
+
+# The window and the rules must read the same on a desktop whose language writes a decimal
+# comma: the German locale is compiled into the build directory and the unit and ui suites run
+# again under it.
+stage "locale: the unit and ui suites again under de_DE.UTF-8"
+locale_dir=$PWD/build/locale
+bash scripts/make-locale.sh "$locale_dir"
+LOCPATH=$locale_dir LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 \
+  ctest --preset default -L 'unit|ui' -j"$(nproc)"
 
 stage "sanitizers: the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer"
 bash scripts/build.sh asan

@@ -18,6 +18,7 @@
 #include <QSaveFile>
 
 #include <array>
+#include <clocale>
 #include <cstdio>
 #include <memory>
 
@@ -245,19 +246,19 @@ int main(int argc, char **argv)
 {
     const QByteArrayView command(argc > 1 ? argv[1] : "");
     // The build runs this tool where there may be no display, so only the commands that draw
-    // the question screen make a widget application, and always on the offscreen platform:
-    // it needs no display, and its scale of 1 draws the window at its size in pixels whatever
-    // the desktop's scale. The others need an application only for the system's wording of
-    // file errors, which QFile gives with one. Qt sees only the program name.
+    // the question screen make an application, a widget one, and always on the offscreen
+    // platform: it needs no display, and its scale of 1 draws the window at its size in pixels
+    // whatever the desktop's scale. The application switches the C library to the user's
+    // locale; the tool switches it back, so its output and its wording of file errors are the
+    // same on every machine. Qt sees only the program name.
     int qt_argc = argc > 0 ? 1 : 0;
-    std::unique_ptr<QCoreApplication> app;
+    std::unique_ptr<QApplication> app;
     if (draws_screen(command)) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qunsetenv("QT_SCALE_FACTOR");
         qunsetenv("QT_SCREEN_SCALE_FACTORS");
         app = std::make_unique<QApplication>(qt_argc, argv);
-    } else {
-        app = std::make_unique<QCoreApplication>(qt_argc, argv);
+        std::setlocale(LC_ALL, "C");
     }
     if (argc == 2 && command == "help")
         return write_stdout(USAGE) ? 0 : 1;

@@ -86,17 +86,20 @@ QString application_stylesheet()
     sheet +=
         answer.arg(QStringLiteral("muted"), hex(ANSWER_MUTED), hex(TEXT_LIGHT), hex(ANSWER_HOVER));
 
-    sheet +=
-        QStringLiteral(
-            "QSlider#masterySlider { min-height: 28px; background: transparent; }"
-            "QSlider#masterySlider::groove:horizontal { height: 18px; border-radius: 9px;"
-            " background: %1; }"
-            "QSlider#masterySlider::sub-page:horizontal { border-radius: 9px; background: %2; }"
-            "QSlider#masterySlider::add-page:horizontal { border-radius: 9px; background: %1; }"
-            "QSlider#masterySlider::handle:horizontal { width: 24px; margin: -3px 0;"
-            " border-radius: 12px; background: %2; }"
-            "QSlider#masterySlider::handle:horizontal:hover { background: %3; }")
-            .arg(hex(CARD_BORDER), hex(TEAL), hex(TEAL_DARK));
+    // The filled and the empty part of the track meet under the knob with square ends, so no
+    // rounded corner of theirs shows beside the knob's round ends.
+    sheet += QStringLiteral(
+                 "QSlider#masterySlider { min-height: 18px; background: transparent; }"
+                 "QSlider#masterySlider::groove:horizontal { height: 18px; border-radius: 9px;"
+                 " background: %1; }"
+                 "QSlider#masterySlider::sub-page:horizontal { border-top-left-radius: 9px;"
+                 " border-bottom-left-radius: 9px; background: %2; }"
+                 "QSlider#masterySlider::add-page:horizontal { border-top-right-radius: 9px;"
+                 " border-bottom-right-radius: 9px; background: %1; }"
+                 "QSlider#masterySlider::handle:horizontal { width: 24px; margin: 0px;"
+                 " border-radius: 9px; background: %2; }"
+                 "QSlider#masterySlider::handle:horizontal:hover { background: %3; }")
+                 .arg(hex(CARD_BORDER), hex(TEAL), hex(TEAL_DARK));
     return sheet;
 }
 

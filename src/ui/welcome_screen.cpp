@@ -118,6 +118,10 @@ void QuorviaApp::build_mastery_card(QVBoxLayout *stack, QWidget *shell)
     slider_box->setContentsMargins(0, 10, 0, 10);
     slider_box->addWidget(slider);
     row->addLayout(slider_box, 1);
+    row->setAlignment(slider_box, Qt::AlignVCenter);
+    // A 48 px row, higher than the label and the slider box need, so that the card's height
+    // does not follow the label font's line height; both are centred in it.
+    slider_row->setMinimumHeight(48);
     row->addSpacing(12);
     m_rep_value = make_label(QString(), 34, true, TEAL, slider_row);
     show_level(m_rep_value, m_session.required_correct());

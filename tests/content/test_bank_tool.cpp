@@ -135,6 +135,12 @@ void TestBankTool::failures_data()
         << QStringList{"dump", bad} << 1 << bad + " line 4: correct value \"D\" is not A, B or C\n";
     QTest::newRow("missing file") << QStringList{"check", missing} << 1
                                   << missing + ": cannot open: No such file or directory\n";
+    // The system's reason is worded the same in every locale (the suite also runs in German).
+    QTest::newRow("path through a file") << QStringList{"check", bad + "/x.csv"} << 1
+                                         << bad + "/x.csv: cannot open: Not a directory\n";
+    QTest::newRow("output through a file")
+        << QStringList{"embed", fixture_path("sample_bank.json"), bad + "/out.cpp"} << 1
+        << bad + "/out.cpp: cannot write: Not a directory\n";
     QTest::newRow("embedded text with bad fill")
         << QStringList{"check", fixture_path("bad_fill.b64")} << 1
         << fixture_path("bad_fill.b64") + ": invalid base64: incorrect padding\n";

@@ -275,10 +275,13 @@ void TestCsvBank::file_errors_name_the_path()
     const QString missing = dir.filePath("questions.csv");
     QCOMPARE(error_of([&] { load_csv_file(missing); }),
              missing + ": cannot open: No such file or directory");
+    // The system's reason reads the same in every locale, like the rest of the message.
     QVERIFY(QDir(dir.path()).mkdir("folder.csv"));
-    QVERIFY(error_of([&] {
-                load_csv_file(dir.filePath("folder.csv"));
-            }).startsWith(dir.filePath("folder.csv") + ": cannot open: "));
+    QCOMPARE(error_of([&] { load_csv_file(dir.filePath("folder.csv")); }),
+             dir.filePath("folder.csv") + ": cannot open: Is a directory");
+    const QString through_file = fixture_path("sample_bank.csv") + "/questions.csv";
+    QCOMPARE(error_of([&] { load_csv_file(through_file); }),
+             through_file + ": cannot open: Not a directory");
 }
 
 void TestCsvBank::finds_questions_csv()

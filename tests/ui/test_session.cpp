@@ -568,6 +568,8 @@ void TestSession::popup_position_data()
 
 void TestSession::popup_position()
 {
+    if (QGuiApplication::platformName() == u"wayland")
+        QSKIP("on Wayland the compositor places every window");
     QFETCH(QSize, window_size);
     TestWindow app(numbered_bank(25));
     QuorviaProbe &probe = app.probe;
@@ -758,7 +760,8 @@ void TestSession::screen_switch_cancels_pause()
 
 void TestSession::grab_screens()
 {
-    const QString dir = QStringLiteral(QUORVIA_GRAB_DIR);
+    // Grabs go where the build says, unless a run on another platform names its own folder.
+    const QString dir = qEnvironmentVariable("QUORVIA_GRAB_DIR", QStringLiteral(QUORVIA_GRAB_DIR));
     for (bool show_correct : {false, true}) {
         QuestionBank bank{
             {QStringLiteral("What does CPU stand for?"),

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 using namespace theme;
@@ -23,6 +24,7 @@ class TestWelcome : public QObject {
     void elements_stack_in_order();
     void pills_show_the_bank_size();
     void slider_sets_the_mastery_level();
+    void slider_is_18_high_with_the_knob_inside();
     void keys_do_nothing_on_welcome();
     void link_opens_the_website();
     void start_training_begins_a_session();
@@ -193,6 +195,60 @@ void TestWelcome::slider_sets_the_mastery_level()
     app.show_welcome();
     QCOMPARE(app.findChild<QSlider *>()->value(), 4);
     QCOMPARE(probe.rep_value()->text(), QStringLiteral("4"));
+}
+
+void TestWelcome::slider_is_18_high_with_the_knob_inside()
+{
+    // The slider is 18 px high and its 24 px knob stays within that height; it sits in a box
+    // with 10 px above and below, centred in a 48 px row, so the card keeps its height.
+    QuorviaApp app(inputs_with(numbered_bank(3)));
+    QuorviaProbe probe(app);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    auto *slider = app.findChild<QSlider *>();
+    QVERIFY(slider);
+    QCOMPARE(slider->height(), 18);
+
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.subControls = QStyle::SC_All;
+    option.orientation = slider->orientation();
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    const auto part = [&](QStyle::SubControl control) {
+        return slider->style()->subControlRect(QStyle::CC_Slider, &option, control, slider);
+    };
+    const QRect knob = part(QStyle::SC_SliderHandle);
+    QCOMPARE(knob.width(), 24);
+    QVERIFY2(QRect(0, 0, slider->width(), 18).contains(knob),
+             qPrintable(QStringLiteral("knob at y %1, %2 high").arg(knob.y()).arg(knob.height())));
+    QCOMPARE(part(QStyle::SC_SliderGroove).height(), 18);
+
+    const auto top = [&](QWidget *widget) { return widget->mapTo(&app, QPoint(0, 0)).y(); };
+    const auto bottom = [&](QWidget *widget) { return top(widget) + widget->height(); };
+    QWidget *row = slider->parentWidget();
+    QWidget *card = row->parentWidget();
+    QCOMPARE(row->height(), 48);
+    QVERIFY(top(slider) - top(row) >= 10);
+    QCOMPARE(top(slider) - top(row), bottom(row) - bottom(slider));
+    QCOMPARE(top(probe.rep_value()) - top(row), bottom(row) - bottom(probe.rep_value()));
+
+    // Everything below the row stands where the table puts it.
+    QLabel *caption = find_label(card, QStringLiteral("MASTERY LEVEL"));
+    QLabel *question =
+        find_label(card, QStringLiteral("How many times must a question be answered correctly\n"
+                                        "before it is marked as learned?"));
+    QVERIFY(caption && question);
+    QCOMPARE(top(caption), top(card) + 18);
+    QCOMPARE(top(question), bottom(caption) + 2 + 4);
+    QCOMPARE(top(row), bottom(question) + 14);
+    QCOMPARE(bottom(card), bottom(row) + 18);
+    QCOMPARE(top(find_button(&app, QStringLiteral("START TRAINING"))), bottom(card) + 20);
 }
 
 void TestWelcome::keys_do_nothing_on_welcome()
