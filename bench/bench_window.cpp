@@ -5,12 +5,14 @@
 #include "images.h"
 #include "load_questions.h"
 #include "quorvia_app.h"
+#include "scoring_rules.h"
 
 #include <QApplication>
 #include <QPixmap>
 
 #include <benchmark/benchmark.h>
 
+#include <clocale>
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
@@ -42,7 +44,7 @@ std::unique_ptr<QuorviaApp> make_window(QuestionBank bank)
 {
     StartupInputs inputs = StartupInputs::built_in();
     inputs.load_bank = [bank = std::move(bank)] { return bank; };
-    inputs.seed = 20240601;
+    inputs.shuffle = shuffle_with(std::mt19937_64(20240601));
     auto window = std::make_unique<QuorviaApp>(inputs);
     window->show();
     QCoreApplication::processEvents();
@@ -155,17 +157,19 @@ BENCHMARK(BM_StartQuiz)->Arg(300)->Arg(100000)->Unit(benchmark::kMillisecond);
 void BM_SessionRound(benchmark::State &state)
 {
     const QuestionBank bank = numbered_bank(std::size_t(state.range(0)));
-    TrainingSession session(20240601);
+    TrainingSession session(shuffle_with(std::mt19937_64(20240601)));
+    session.set_required_correct(MAX_REQUIRED_CORRECT);
     for (auto _ : state) {
-        session.reset(bank);
-        if (!session.begin_round())
+        if (session.start(bank) == SessionStep::Finished)
             throw std::runtime_error("no round to play");
-        for (std::size_t i = 0; i < session.current_round.size(); ++i) {
-            session.current_index = int(i);
+        // The first round: every question once, popups taken as they fall due.
+        for (std::size_t i = 0; i < bank.size(); ++i) {
             const int correct = session.current_question().correct;
             session.score_answer(i % 3 == 2 ? (correct + 1) % 3 : correct);
+            session.take_due_popup();
+            session.advance();
         }
-        benchmark::DoNotOptimize(session.score);
+        benchmark::DoNotOptimize(session.score());
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -181,7 +185,7 @@ void BM_AnswerTurn(benchmark::State &state)
     probe.start_quiz();
     to_first_frame(*window);
     for (auto _ : state) {
-        if (probe.screen() != u"quiz") {
+        if (probe.screen() != Screen::Quiz) {
             state.PauseTiming();
             probe.start_quiz();
             to_first_frame(*window);
@@ -202,14 +206,14 @@ void BM_WholeRound(benchmark::State &state)
     QuorviaBenchProbe probe(*window);
     const auto questions = std::int64_t(probe.bank().size());
     for (auto _ : state) {
-        probe.session().required_correct = 1;
+        probe.session().set_required_correct(1);
         probe.start_quiz();
         to_first_frame(*window);
-        while (probe.screen() == u"quiz") {
+        while (probe.screen() == Screen::Quiz) {
             probe.answer_and_move_on(probe.session().current_question().correct);
             to_first_frame(*window);
         }
-        if (probe.session().total_answered != questions)
+        if (probe.session().total_answered() != questions)
             throw std::runtime_error("the round did not go through every question");
     }
     state.SetItemsProcessed(state.iterations() * questions);
@@ -228,6 +232,9 @@ int main(int argc, char **argv)
         return 1;
     int qt_argc = 1;
     QApplication app(qt_argc, argv);
+    // QApplication hands the user's locale to the C library, and the benchmark library writes
+    // its figures with printf: keep them in one notation on every desktop.
+    std::setlocale(LC_NUMERIC, "C");
     PaintCounter counter;
     paint_counter = &counter;
     app.installEventFilter(&counter);

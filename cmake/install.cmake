@@ -20,7 +20,6 @@ set(QUORVIA_ICON_SOURCE ${PROJECT_SOURCE_DIR}/data/icon.png)
 add_executable(quorvia-icon-sizes ${QUORVIA_PACKAGING_DIR}/icon_sizes.cpp)
 target_link_libraries(quorvia-icon-sizes PRIVATE Qt6::Gui)
 set_target_properties(quorvia-icon-sizes PROPERTIES
-  AUTOMOC OFF
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
 
 set(icon_tree ${QUORVIA_PACKAGING_BINARY_DIR}/icons)
@@ -71,6 +70,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUORVIA_WEBSITE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# On a Wayland desktop Qt's Wayland platform plugin lets the program run without XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
 include(CPack)

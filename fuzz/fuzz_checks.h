@@ -1,11 +1,13 @@
 // What every fuzz target checks: a load either throws BankError with a one-line message that
 // starts with its origin, or yields a bank that the rest of the program can rely on and that
-// survives the compact JSON form unchanged. Anything else, another exception included, ends
-// the run so that libFuzzer keeps the input.
+// survives the compact JSON form, and the forms the bank tool converts to, unchanged. Anything
+// else, another exception included, ends the run so that libFuzzer keeps the input.
 #pragma once
 
+#include "bank_csv.h"
 #include "bank_error.h"
 #include "bank_json.h"
+#include "bank_lint.h"
 #include "bank_loader.h"
 
 #include <QByteArray>
@@ -77,8 +79,21 @@ template <typename Load> LoadOutcome load_outcome(const QString &origin, Load lo
     }
 }
 
-// The invariants of a loaded bank: every correct index names one of the three answers, and the
-// compact JSON form is one line of printable ASCII that loads back as the same bank.
+// Loads `bytes` with `load`, which must succeed, and requires the same bank back.
+template <typename Load>
+inline void require_loads_back(const QuestionBank &bank, const char *form, Load load)
+{
+    const LoadOutcome again = load_outcome(QString::fromLatin1(form), load);
+    if (const auto *message = std::get_if<QString>(&again))
+        fuzz_failure(form, *message);
+    if (!same_bank(std::get<QuestionBank>(again), bank))
+        fuzz_failure(form, QStringLiteral("loads back as another bank"));
+}
+
+// The invariants of a loaded bank: every correct index names one of the three answers, the
+// compact JSON form is one line of printable ASCII that loads back as the same bank, so does
+// the one-entry-per-line form, and so does the CSV form unless a text is one CSV cannot keep.
+// Lint looks at it without failing.
 inline void check_bank(const QuestionBank &bank)
 {
     for (const Question &q : bank)
@@ -92,6 +107,18 @@ inline void check_bank(const QuestionBank &bank)
     if (const auto *message = std::get_if<QString>(&again))
         fuzz_failure("the compact form of a loaded bank does not load", *message);
     FUZZ_REQUIRE(same_bank(std::get<QuestionBank>(again), bank));
+
+    require_loads_back(bank, "lines form",
+                       [&] { return load_json_bank(bank_to_json_lines(bank), "lines form"); });
+    bool csv_keeps_all = true;
+    for (const Question &q : bank)
+        csv_keeps_all = csv_keeps_all && csv_obstacle(q).isEmpty();
+    if (csv_keeps_all) {
+        require_loads_back(bank, "CSV form", [&] {
+            return parse_csv_bank(bank_to_csv(bank, "CSV form"), "CSV form");
+        });
+    }
+    (void)lint_bank(bank, std::vector<int>(bank.size(), 1));
 }
 
 // Checks one outcome: a bank against the invariants (an error was checked when it was caught).

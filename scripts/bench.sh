@@ -1,18 +1,14 @@
 #!/usr/bin/env bash
-# Builds the benchmarks into build-bench/ (or $QUORVIA_BENCH_DIR), runs them all in full and
+# Builds the benchmarks into build-bench/ (the "bench" preset), runs them all in full and
 # prints the table of figures with the targets. Takes a few minutes; run it on a quiet machine.
 #     ./scripts/bench.sh            # build and run
 #     ./scripts/bench.sh --no-build # run what is built
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build_dir=${QUORVIA_BENCH_DIR:-build-bench}
+build_dir=build-bench
 if [ "${1:-}" != "--no-build" ]; then
-  bash scripts/setup-deps.sh
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVIA_BENCH=ON >/dev/null
-  cmake --build "$build_dir" -j"$(nproc)" --target quorvia-bench-loading quorvia-bench-window \
-    quorvia-bench-startup quorvia-bench-bare quorvia quorvia-bench-bare-plain \
-    quorvia-bench-first-damage
+  bash scripts/build.sh bench
 fi
 
 results=$build_dir/bench-results

@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Installs what is missing, then configures and builds into build/ (or $QUORVIA_BUILD_DIR).
-# Extra arguments go to CMake's configure step, e.g. -DQUORVIA_EMBED_BANK=OFF.
+# Installs what is missing, then configures and builds one of the CMake presets
+# (CMakePresets.json: default, asan, fuzz, bench). Extra arguments go to the configure step.
+#     ./scripts/build.sh                 # build/ with the program, tools, tests
+#     ./scripts/build.sh asan            # build-asan/, everything under the sanitizers
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+preset=default
+if [ $# -gt 0 ] && [[ $1 != -* ]]; then
+  preset=$1
+  shift
+fi
+
 bash scripts/setup-deps.sh
-build_dir=${QUORVIA_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja "$@" >/dev/null
-cmake --build "$build_dir" -j"$(nproc)"
+cmake --preset "$preset" "$@" >/dev/null
+cmake --build --preset "$preset" -j"$(nproc)"

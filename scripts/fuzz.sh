@@ -16,10 +16,8 @@ shift
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(embedded_bank json_bank csv_bank)
 
-bash scripts/setup-deps.sh
-build_dir=${QUORVIA_FUZZ_BUILD_DIR:-build-fuzz}
-cmake -S . -B "$build_dir" -G Ninja -DQUORVIA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build_dir" -j"$(nproc)"
+bash scripts/build.sh fuzz
+build_dir=build-fuzz
 
 export ASAN_OPTIONS=print_stacktrace=1:halt_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

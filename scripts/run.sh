@@ -3,5 +3,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/build.sh
-exec "${QUORVIA_BUILD_DIR:-build}/bin/quorvia"
+bash scripts/build.sh default
+exec build/bin/quorvia

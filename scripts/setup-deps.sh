@@ -8,7 +8,9 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-dejavu-core fontconfig
   xvfb xauth xdotool openbox wmctrl x11-utils
+  weston qt6-wayland locales
   desktop-file-utils appstream dpkg-dev file dbus-daemon dbus-bin at-spi2-core
+  python3-pyatspi
   libbenchmark-dev libx11-dev libxdamage-dev
   clang libclang-rt-14-dev clang-format
 )

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds and runs the whole test suite through CTest, then runs it
-# again in a sanitizer build and fuzzes the bank loaders for a minute each.
+# again under a German locale, then in a sanitizer build, and fuzzes the bank loaders for a
+# minute each.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -10,15 +11,24 @@ bash scripts/check-format.sh
 
 # The benchmarks are built too, and CTest runs each once briefly (label "bench"): a smoke
 # run that fails on an error, never on a time.
-bash scripts/build.sh -DQUORVIA_BENCH=ON
-ctest --test-dir "${QUORVIA_BUILD_DIR:-build}" --output-on-failure -j"$(nproc)"
+bash scripts/build.sh default
+ctest --preset default -j"$(nproc)"
 
-# Hardening stages; any failure ends the script with it.
+# Further stages; any failure ends the script with it.
 stage() { printf '\n== %s\n' "$*"; }
 
+# The window and the rules must read the same on a desktop whose language writes a decimal
+# comma: the German locale is compiled into the build directory and the unit and ui suites run
+# again under it.
+stage "locale: the unit and ui suites again under de_DE.UTF-8"
+locale_dir=$PWD/build/locale
+bash scripts/make-locale.sh "$locale_dir"
+LOCPATH=$locale_dir LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 \
+  ctest --preset default -L 'unit|ui' -j"$(nproc)"
+
 stage "sanitizers: the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer"
-QUORVIA_BUILD_DIR=build-asan bash scripts/build.sh -DQUORVIA_SANITIZE=ON
-ctest --test-dir build-asan --output-on-failure -j"$(nproc)"
+bash scripts/build.sh asan
+ctest --preset asan -j"$(nproc)"
 
 stage "fuzzing: each bank loader target for ${QUORVIA_FUZZ_SECONDS:-60} s"
 bash scripts/fuzz.sh "${QUORVIA_FUZZ_SECONDS:-60}"

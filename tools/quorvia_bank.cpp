@@ -1,39 +1,99 @@
-// quorvia-bank: the question bank at build time, read with the program's own loaders.
-//
-//   quorvia-bank check FILE       one line: the number of questions and of each correct letter
-//   quorvia-bank dump FILE        the bank as one compact JSON array
-//   quorvia-bank embed FILE OUT   C++ source defining EMBEDDED_DATA, the base64 text of the
-//                                 bank's compact JSON; OUT is rewritten only when it changes
-//
-// FILE is read by its name's ending: ".csv" as the CSV question file, ".json" as the bank's
-// JSON document, anything else as embedded base64 text. Errors go to stderr with status 1 and
-// nothing on stdout; usage errors with status 2.
+// quorvia-bank: the question bank at build time and for its authors, read with the program's
+// own loaders. The commands and their output are described in USAGE below.
+#include "bank_csv.h"
 #include "bank_error.h"
 #include "bank_file.h"
 #include "bank_json.h"
+#include "bank_lint.h"
 #include "bank_loader.h"
+#include "question_preview.h"
+#include "screen_lint.h"
+#include "show_correct.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <array>
+#include <clocale>
 #include <cstdio>
+#include <memory>
 
 namespace {
+
+constexpr char USAGE[] = R"(usage: quorvia-bank COMMAND FILE [ARGUMENTS]
+
+FILE is read the way the program reads a bank, chosen by its name's ending: ".csv" as the CSV
+question file, ".json" as the bank's JSON document, anything else as embedded base64 text.
+
+  check FILE       one line: the number of questions and of each correct letter
+                     quorvia-bank check data/questions.json
+  dump FILE        the loaded bank as one compact JSON array, for comparing banks
+                     quorvia-bank dump questions.csv
+  lint FILE        one line "FILE:LINE: warning: MESSAGE" per likely slip: a question text
+                   that occurred before, answers that are not all different, an empty
+                   question or answer, white space at either end of a text, a line break,
+                   control character or unpaired surrogate in a text; and what the question
+                   screen will not show, laid out with the program's own window at its
+                   initial size 960 x 720 and its smallest 880 x 660: an answer wider than
+                   its button, which cuts it off, and a question with more lines than the
+                   question card holds, which cuts off its last lines or the answer buttons:
+                     FILE:4: warning: answer C is cut off: at 880 x 660 its text needs
+                       762 px and the button shows 724 px
+                     FILE:5: warning: the question is cut off: at 880 x 660 it needs 5
+                       lines and the card shows 4
+                   then a summary line such as "FILE: 3 warnings in 300 questions". LINE is
+                   where the entry starts in FILE; for embedded base64 text it is the entry's
+                   number instead, counting from 1. Status 1 when there is any finding,
+                   else 0.
+                     quorvia-bank lint data/questions.json
+  preview FILE N OUT [A|B|C]
+                   draws entry N (counting from 1, as lint's entry numbers do) as the
+                   program draws its question screen at 960 x 720: the entry as the first
+                   question of a session, "ROUND 1 · QUESTION 1 OF" the bank's size, with
+                   the built-in pictures; with A, B or C that answer given, in the colours
+                   of its outcome (this build reveals the correct answer after a wrong one
+                   when it was configured with QUORVIA_SHOW_CORRECT=yes). OUT is written as
+                   PNG, atomically; an N that is no entry's number writes nothing and
+                   fails with status 1.
+                     quorvia-bank preview data/questions.json 17 question17.png B
+  convert IN OUT   writes the bank of IN to OUT as CSV or JSON by OUT's ending, ".csv" or
+                   ".json" (another ending is a wrong argument), every text kept exactly:
+                   JSON one entry per line as in data/questions.json, CSV with the header
+                   question,answer_a,answer_b,answer_c,correct. OUT is replaced atomically
+                   and left alone when IN does not load or cannot be written in that form.
+                     quorvia-bank convert data/questions.json questions.csv
+                     quorvia-bank convert questions.csv data/questions.json
+  embed FILE OUT   C++ source defining EMBEDDED_DATA, the base64 text of the bank's compact
+                   JSON; OUT is rewritten only when its content changes
+                     quorvia-bank embed data/questions.json build/generated/embedded_bank.cpp
+  help             this text
+
+A bank that does not load: the loader's message on standard error and status 1, nothing on
+standard output. Wrong arguments: this text on standard error and status 2. lint and preview
+lay the screen out on Qt's offscreen platform at a scale of 1, whatever QT_QPA_PLATFORM,
+QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS say: they need no display, and the window is
+measured and drawn at its size in pixels.
+)";
 
 // Adjacent literals of this length stay within every compiler's limit for one literal.
 constexpr qsizetype LITERAL_PIECE = 4000;
 
-QuestionBank load_bank(const QString &path)
+// Every source of lint findings. Each gets the bank with its entry lines and the word for
+// them and returns its findings; the report merges them all in line order, the sources' order
+// deciding at a shared line. lint_screen lays each entry out on the real question screen, so
+// lint runs with a QApplication on the offscreen platform (see main).
+using LintSource = std::vector<LintFinding> (*)(const QuestionBank &, const std::vector<int> &,
+                                                const QString &);
+constexpr std::array<LintSource, 2> LINT_SOURCES{&lint_bank, &lint_screen};
+
+// The commands that draw the question screen; only they need a QApplication.
+bool draws_screen(QByteArrayView command)
 {
-    if (path.endsWith(QLatin1StringView(".csv"), Qt::CaseInsensitive))
-        return load_csv_file(path);
-    if (path.endsWith(QLatin1StringView(".json"), Qt::CaseInsensitive))
-        return load_json_bank(read_bank_file(path), path);
-    return load_embedded_bank(read_bank_file(path), path);
+    return command == "lint" || command == "preview";
 }
 
 bool write_stdout(const QByteArray &bytes)
@@ -68,6 +128,14 @@ QByteArray embedded_source(const QByteArray &base64, const QString &input_name)
     return source;
 }
 
+// Replaces `path` by `content` at once: a reader sees the old file or the new one, never part.
+void write_atomically(const QString &path, const QByteArray &content)
+{
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
+        throw BankError(QStringLiteral("%1: cannot write: %2").arg(path, out.errorString()));
+}
+
 // Writes `content` to `path` atomically, and not at all when the file already holds it, so
 // that an unchanged bank does not make the build recompile.
 void write_if_changed(const QString &path, const QByteArray &content)
@@ -77,14 +145,98 @@ void write_if_changed(const QString &path, const QByteArray &content)
         return;
     existing.close();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
-        throw BankError(QStringLiteral("%1: cannot write: %2").arg(path, out.errorString()));
+    write_atomically(path, content);
+}
+
+int check(const QString &input)
+{
+    const QuestionBank bank = load_bank_file(input).bank;
+    std::array<qsizetype, 3> per_letter{};
+    for (const Question &q : bank)
+        ++per_letter[static_cast<std::size_t>(q.correct)];
+    const QByteArray line = QStringLiteral("%1 questions: A %2, B %3, C %4\n")
+                                .arg(bank.size())
+                                .arg(per_letter[0])
+                                .arg(per_letter[1])
+                                .arg(per_letter[2])
+                                .toUtf8();
+    return write_stdout(line) ? 0 : 1;
+}
+
+int lint(const QString &input)
+{
+    const LocatedBank loaded = load_bank_file(input);
+    std::vector<LintFinding> findings;
+    for (const LintSource source : LINT_SOURCES)
+        merge_findings(findings, source(loaded.bank, loaded.entry_lines, loaded.place));
+    if (!write_stdout(lint_report(input, findings, loaded.bank.size())))
+        return 1;
+    return findings.empty() ? 0 : 1;
+}
+
+// Bank entry `number` (counting from 1) drawn on the question screen at the window's initial
+// size, answered with `letter` ("A", "B" or "C") when it is not empty, written to `output` as
+// PNG.
+int preview(const QString &input, const QString &number, const QString &output,
+            const QString &letter)
+{
+    const QuestionBank bank = load_bank_file(input).bank;
+    const QString holds = bank.size() == 1
+                              ? QStringLiteral("the bank holds 1 question")
+                              : QStringLiteral("the bank holds %1 questions").arg(bank.size());
+    bool is_number = false;
+    const qlonglong entry = number.toLongLong(&is_number);
+    if (!is_number)
+        throw BankError(
+            QStringLiteral("%1: entry \"%2\" is not a number: %3").arg(input, number, holds));
+    if (entry < 1 || static_cast<qulonglong>(entry) > bank.size())
+        throw BankError(
+            QStringLiteral("%1: entry %2 is out of range: %3").arg(input, number, holds));
+    const std::size_t index = static_cast<std::size_t>(entry - 1);
+    QuestionPreview screen(bank, SHOW_CORRECT);
+    std::optional<int> choice;
+    if (!letter.isEmpty())
+        choice = letter.front().unicode() - u'A';
+    screen.show_entry(index, choice);
+
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !screen.grab().save(&buffer, "PNG"))
+        throw BankError(QStringLiteral("%1: cannot encode the picture as PNG").arg(output));
+    write_atomically(output, png);
+    return 0;
+}
+
+int convert(const QString &input, const QString &output)
+{
+    const BankForm out_form = bank_form_of(output);
+    if (out_form == BankForm::Embedded) {
+        std::fprintf(stderr, "%s: the name must end in .csv or .json to choose the form to write\n",
+                     qPrintable(output));
+        return 2;
+    }
+    const LocatedBank loaded = load_bank_file(input);
+    QByteArray content;
+    if (out_form == BankForm::Json) {
+        content = bank_to_json_lines(loaded.bank);
+    } else {
+        // Named by its place in the input, where the author can mend it.
+        for (std::size_t i = 0; i < loaded.bank.size(); ++i) {
+            if (const QString obstacle = csv_obstacle(loaded.bank[i]); !obstacle.isEmpty()) {
+                throw BankError(QStringLiteral("%1 %2 %3: cannot be written as CSV: %4")
+                                    .arg(input, loaded.place,
+                                         QString::number(loaded.entry_lines[i]), obstacle));
+            }
+        }
+        content = bank_to_csv(loaded.bank, input);
+    }
+    write_atomically(output, content);
+    return 0;
 }
 
 int usage()
 {
-    std::fputs("usage: quorvia-bank check FILE | dump FILE | embed FILE OUT\n", stderr);
+    std::fputs(USAGE, stderr);
     return 2;
 }
 
@@ -92,30 +244,45 @@ int usage()
 
 int main(int argc, char **argv)
 {
-    // Only for the system's wording of file errors, which QFile gives with an application.
-    QCoreApplication app(argc, argv);
+    const QByteArrayView command(argc > 1 ? argv[1] : "");
+    // The build runs this tool where there may be no display, so only the commands that draw
+    // the question screen make an application, a widget one, and always on the offscreen
+    // platform: it needs no display, and its scale of 1 draws the window at its size in pixels
+    // whatever the desktop's scale. The application switches the C library to the user's
+    // locale; the tool switches it back, so its output and its wording of file errors are the
+    // same on every machine. Qt sees only the program name.
+    int qt_argc = argc > 0 ? 1 : 0;
+    std::unique_ptr<QApplication> app;
+    if (draws_screen(command)) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qunsetenv("QT_SCALE_FACTOR");
+        qunsetenv("QT_SCREEN_SCALE_FACTORS");
+        app = std::make_unique<QApplication>(qt_argc, argv);
+        std::setlocale(LC_ALL, "C");
+    }
+    if (argc == 2 && command == "help")
+        return write_stdout(USAGE) ? 0 : 1;
     if (argc < 3)
         return usage();
-    const QByteArrayView command(argv[1]);
     const QString input = QFile::decodeName(argv[2]);
     try {
-        if (command == "check" && argc == 3) {
-            const QuestionBank bank = load_bank(input);
-            std::array<qsizetype, 3> per_letter{};
-            for (const Question &q : bank)
-                ++per_letter[static_cast<std::size_t>(q.correct)];
-            const QByteArray line = QStringLiteral("%1 questions: A %2, B %3, C %4\n")
-                                        .arg(bank.size())
-                                        .arg(per_letter[0])
-                                        .arg(per_letter[1])
-                                        .arg(per_letter[2])
-                                        .toUtf8();
-            return write_stdout(line) ? 0 : 1;
-        }
+        if (command == "check" && argc == 3)
+            return check(input);
         if (command == "dump" && argc == 3)
-            return write_stdout(bank_to_compact_json(load_bank(input)) + '\n') ? 0 : 1;
+            return write_stdout(bank_to_compact_json(load_bank_file(input).bank) + '\n') ? 0 : 1;
+        if (command == "lint" && argc == 3)
+            return lint(input);
+        if (command == "preview" && (argc == 5 || argc == 6)) {
+            const QByteArrayView letter(argc == 6 ? argv[5] : "");
+            if (argc == 6 && letter != "A" && letter != "B" && letter != "C")
+                return usage();
+            return preview(input, QString::fromLocal8Bit(argv[3]), QFile::decodeName(argv[4]),
+                           QString::fromLatin1(letter));
+        }
+        if (command == "convert" && argc == 4)
+            return convert(input, QFile::decodeName(argv[3]));
         if (command == "embed" && argc == 4) {
-            const QByteArray base64 = bank_to_compact_json(load_bank(input)).toBase64();
+            const QByteArray base64 = bank_to_compact_json(load_bank_file(input).bank).toBase64();
             write_if_changed(QFile::decodeName(argv[3]),
                              embedded_source(base64, QFileInfo(input).fileName()));
             return 0;

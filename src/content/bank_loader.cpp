@@ -16,6 +16,13 @@
 #include <QFileInfo>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
+#include <numeric>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,20 +88,66 @@ QString one_line(const QString &text)
     return shown;
 }
 
+// The system's description of an error number in English, as the C locale words it, whatever
+// the user's language: every other word of a bank message is English, and the bank tool's
+// output must read the same everywhere.
+QString system_reason(int error)
+{
+    const char *text = strerrordesc_np(error);
+    return text ? QString::fromLatin1(text) : QStringLiteral("error %1").arg(error);
+}
+
+struct FileCloser {
+    int fd;
+    ~FileCloser() { ::close(fd); }
+};
+
 } // namespace
 
 QByteArray read_bank_file(const QString &path, const QString &looked_in)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const QString where =
-            looked_in.isEmpty() ? QString() : QStringLiteral(" (looked in %1)").arg(looked_in);
-        throw BankError(
-            QStringLiteral("%1: cannot open%2: %3").arg(path, where, file.errorString()));
+    const auto failure = [&path](const QString &what, int error) {
+        return BankError(QStringLiteral("%1: %2: %3").arg(path, what, system_reason(error)));
+    };
+    const QString cannot_open = looked_in.isEmpty()
+                                    ? QStringLiteral("cannot open")
+                                    : QStringLiteral("cannot open (looked in %1)").arg(looked_in);
+
+    // Read with the system's calls, not QFile, to keep the error number: QFile words the reason
+    // in the user's language, in the middle of an English message.
+    const QByteArray native_path = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(native_path.constData(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        throw failure(cannot_open, errno);
+    const FileCloser closer{fd};
+    struct stat info;
+    if (::fstat(fd, &info) != 0)
+        throw failure(cannot_open, errno);
+    if (S_ISDIR(info.st_mode))
+        throw failure(cannot_open, EISDIR);
+
+    // One read fills a regular file's buffer; the spare byte lets the end show without growing.
+    QByteArray bytes(S_ISREG(info.st_mode) ? qsizetype(info.st_size) + 1 : 64 * 1024,
+                     Qt::Uninitialized);
+    qsizetype size = 0;
+    for (;;) {
+        if (size == bytes.size())
+            bytes.resize(bytes.size() * 2);
+        const ssize_t got =
+            ::read(fd, bytes.data() + size, static_cast<std::size_t>(bytes.size() - size));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw failure(QStringLiteral("cannot read"), errno);
+        }
+        if (got == 0)
+            break;
+        size += got;
     }
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw BankError(QStringLiteral("%1: cannot read: %2").arg(path, file.errorString()));
+    bytes.truncate(size);
     return bytes;
 }
 
@@ -103,16 +156,20 @@ QuestionBank load_embedded_bank(QByteArrayView base64_text, const QString &origi
     return load_json_bank(decode_base64(base64_text, origin), origin);
 }
 
-QuestionBank load_json_bank(QByteArrayView utf8_json, const QString &origin)
+QuestionBank load_json_bank(QByteArrayView utf8_json, const QString &origin,
+                            std::vector<int> *entry_lines)
 {
     if (const qsizetype bad = find_invalid_utf8(utf8_json); bad >= 0)
         throw BankError(
             QStringLiteral("%1: invalid UTF-8 in the JSON text at byte %2").arg(origin).arg(bad));
-    return read_json_bank(utf8_json, origin);
+    return read_json_bank(utf8_json, origin, entry_lines);
 }
 
-QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin)
+QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin,
+                            std::vector<int> *entry_lines)
 {
+    if (entry_lines)
+        entry_lines->clear();
     if (const qsizetype bad = find_invalid_utf8(bytes); bad >= 0) {
         throw BankError(QStringLiteral("%1: invalid UTF-8 at byte %2 (line %3)")
                             .arg(origin)
@@ -142,6 +199,16 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin)
                 column[k] = field; // the last column of a name counts
         }
     }
+    // A byte-order mark is not skipped, so it spoils the first column name. When that name is
+    // one the header then lacks, the mark is the cause the author needs to hear about.
+    bool mark_hides_column = false;
+    if (text.startsWith("\xEF\xBB\xBF") && reader.field_count() > 0) {
+        const QByteArrayView first_name = reader.field(0).sliced(3);
+        for (std::size_t k = 0; k < COLUMNS.size(); ++k) {
+            if (column[k] < 0 && first_name == QByteArrayView(COLUMNS[k]))
+                mark_hides_column = true;
+        }
+    }
 
     // Generous, so that a typical file never regrows the bank; unused capacity costs no pages.
     bank.reserve(static_cast<std::size_t>(text.size() / 40 + 1));
@@ -149,6 +216,11 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin)
         if (reader.field_count() == 0)
             continue; // an empty line
         const int line = reader.record_line();
+        if (mark_hides_column) {
+            throw BankError(QStringLiteral("%1 line 1: the file starts with a byte-order mark; "
+                                           "save it as UTF-8 without a byte-order mark")
+                                .arg(origin));
+        }
         for (std::size_t k = 0; k < COLUMNS.size(); ++k) {
             if (column[k] < 0) {
                 throw BankError(QStringLiteral("%1 line %2: the header has no column \"%3\"")
@@ -177,6 +249,8 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin)
         bank.push_back(Question{text_of(column[0]),
                                 {text_of(column[1]), text_of(column[2]), text_of(column[3])},
                                 correct});
+        if (entry_lines)
+            entry_lines->push_back(line);
     }
     return bank;
 }
@@ -184,6 +258,35 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin)
 QuestionBank load_csv_file(const QString &path)
 {
     return parse_csv_bank(read_bank_file(path), path);
+}
+
+BankForm bank_form_of(const QString &path)
+{
+    if (path.endsWith(QLatin1StringView(".csv"), Qt::CaseInsensitive))
+        return BankForm::Csv;
+    if (path.endsWith(QLatin1StringView(".json"), Qt::CaseInsensitive))
+        return BankForm::Json;
+    return BankForm::Embedded;
+}
+
+LocatedBank load_bank_file(const QString &path)
+{
+    LocatedBank loaded{{}, {}, QStringLiteral("line")};
+    switch (bank_form_of(path)) {
+    case BankForm::Csv:
+        loaded.bank = parse_csv_bank(read_bank_file(path), path, &loaded.entry_lines);
+        break;
+    case BankForm::Json:
+        loaded.bank = load_json_bank(read_bank_file(path), path, &loaded.entry_lines);
+        break;
+    case BankForm::Embedded:
+        loaded.bank = load_embedded_bank(read_bank_file(path), path);
+        loaded.entry_lines.resize(loaded.bank.size());
+        std::iota(loaded.entry_lines.begin(), loaded.entry_lines.end(), 1);
+        loaded.place = QStringLiteral("entry");
+        break;
+    }
+    return loaded;
 }
 
 QString find_questions_csv(const QString &program_dir, const QString &working_dir)

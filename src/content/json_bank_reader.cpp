@@ -83,9 +83,9 @@ struct EntryFields {
 
 class Parser {
   public:
-    Parser(QByteArrayView json, const QString &origin)
+    Parser(QByteArrayView json, const QString &origin, std::vector<int> *entry_lines)
         : m_begin(json.data()), m_pos(json.data()), m_end(json.data() + json.size()),
-          m_origin(origin)
+          m_origin(origin), m_entry_lines(entry_lines), m_counted_to(json.data())
     {
     }
 
@@ -102,6 +102,7 @@ class Parser {
             ++m_pos;
     }
     bool at(char c) const { return m_pos < m_end && *m_pos == c; }
+    int line_here();
 
     Kind skip_value(int depth);
     StringSpan scan_string();
@@ -118,6 +119,11 @@ class Parser {
     const char *m_end;
     QString m_origin;
     std::optional<QString> m_structure_error;
+
+    // Entry lines are counted on from the previous entry, so the whole count stays linear.
+    std::vector<int> *m_entry_lines;
+    const char *m_counted_to;
+    int m_counted_line = 1;
 };
 
 void Parser::fail(const char *at, const char *reason) const
@@ -144,6 +150,13 @@ void Parser::fail(const char *at, const char *reason) const
                         .arg(QLatin1StringView(reason)));
 }
 
+int Parser::line_here()
+{
+    m_counted_line += static_cast<int>(std::count(m_counted_to, m_pos, '\n'));
+    m_counted_to = m_pos;
+    return m_counted_line;
+}
+
 void Parser::note_entry_error(qsizetype entry, const QString &problem)
 {
     if (!m_structure_error)
@@ -152,8 +165,11 @@ void Parser::note_entry_error(qsizetype entry, const QString &problem)
 
 QuestionBank Parser::parse()
 {
+    if (m_entry_lines)
+        m_entry_lines->clear();
     if (m_end - m_begin >= 3 && std::memcmp(m_begin, "\xEF\xBB\xBF", 3) == 0)
-        fail(m_begin, "a byte-order mark may not precede the document");
+        fail(m_begin,
+             "the text starts with a byte-order mark; save it as UTF-8 without a byte-order mark");
     skip_ws();
     if (m_pos == m_end)
         fail(m_pos, "there is no JSON document, the text is empty or only white space");
@@ -169,10 +185,13 @@ QuestionBank Parser::parse()
             ++m_pos;
         } else {
             for (qsizetype entry = 1;; ++entry) {
-                if (m_structure_error)
+                if (m_structure_error) {
                     skip_value(1);
-                else
+                } else {
+                    if (m_entry_lines)
+                        m_entry_lines->push_back(line_here());
                     read_entry(bank, entry);
+                }
                 skip_ws();
                 if (at(',')) {
                     ++m_pos;
@@ -587,7 +606,8 @@ void Parser::check_entry(QuestionBank &bank, qsizetype entry, EntryFields &field
 
 } // namespace
 
-QuestionBank read_json_bank(QByteArrayView json, const QString &origin)
+QuestionBank read_json_bank(QByteArrayView json, const QString &origin,
+                            std::vector<int> *entry_lines)
 {
-    return Parser(json, origin).parse();
+    return Parser(json, origin, entry_lines).parse();
 }

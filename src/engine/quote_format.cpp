@@ -1,16 +1,20 @@
 #include "quote_format.h"
 
-#include <cstdio>
+#include <charconv>
 
 namespace {
 
-// printf's fixed notation rounds the exact binary value and breaks exact ties to even
-// (glibc, default rounding mode), which is the rounding the screens need.
+// std::to_chars in fixed notation rounds the exact binary value and breaks exact ties to even,
+// which is the rounding the screens need, and unlike printf it never asks the C locale for the
+// decimal point: a comma-decimal desktop still shows "80.0".
 QString fixed(double value, int decimals)
 {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return QString::fromLatin1(buffer);
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return {}; // a quote is at most 100: 64 characters always suffice
+    return QString::fromLatin1(buffer, end - buffer);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-// The points and cadence constants of a training session.
+// The points, cadence and thresholds of a training session.
 #pragma once
 
 inline constexpr int POINTS_CORRECT = 10;
@@ -12,6 +12,15 @@ inline constexpr int DEFAULT_REQUIRED_CORRECT = 3;
 inline constexpr int MIN_REQUIRED_CORRECT = 1;
 inline constexpr int MAX_REQUIRED_CORRECT = 5;
 
+// Thresholds the screens mark: a streak worth highlighting, a success rate and a best streak
+// shown in colour on the results, and the rating bands of the final success quote.
+inline constexpr int STREAK_HIGHLIGHT_FROM = 3;
+inline constexpr double SUCCESS_RATE_GOOD_FROM = 70;
+inline constexpr int BEST_STREAK_GOOD_FROM = 5;
+inline constexpr double RATING_EXCELLENT_FROM = 90;
+inline constexpr double RATING_GREAT_FROM = 75;
+inline constexpr double RATING_WELL_DONE_FROM = 60;
+
 /// The streak bonus earned by a correct answer that brought the streak to `streak`.
 constexpr int streak_bonus(int streak)
 {
@@ -22,4 +31,18 @@ constexpr int streak_bonus(int streak)
     if (streak >= 3)
         return POINTS_STREAK_BONUS_3;
     return 0;
+}
+
+/// How a finished session is rated, from its unrounded success quote.
+enum class Rating { Excellent, GreatJob, WellDone, KeepPracticing };
+
+constexpr Rating rating_for(double quote)
+{
+    if (quote >= RATING_EXCELLENT_FROM)
+        return Rating::Excellent;
+    if (quote >= RATING_GREAT_FROM)
+        return Rating::GreatJob;
+    if (quote >= RATING_WELL_DONE_FROM)
+        return Rating::WellDone;
+    return Rating::KeepPracticing;
 }

@@ -1,15 +1,15 @@
-// The state of one training session and its rules: rounds over the unlearned questions in a
-// fresh random order, scoring with streak bonuses, cumulative mastery and the success quote.
-// Widget-free; the window owns one instance and drives it.
+// One training session and every rule that moves it on: rounds over the unlearned questions in a
+// fresh random order, scoring with streak bonuses, cumulative mastery, the answer lock, the info
+// popup's cadence and the success quote. Widget-free: the window asks it what to show and draws.
 #pragma once
 
 #include "question.h"
+#include "round_order.h"
 
 #include <QString>
 
 #include <array>
-#include <cstdint>
-#include <random>
+#include <optional>
 #include <vector>
 
 /// The session's own copy of one bank question, with its correct answers so far.
@@ -29,50 +29,96 @@ struct AnswerOutcome {
     int bonus = 0;  // 0, 5, 15 or 30; 0 when wrong
 };
 
+/// Where a session stands between two of its operations.
+enum class SessionPhase {
+    NotStarted,     // no session yet: the level may be set
+    AwaitingAnswer, // a question is asked and open for one answer
+    Answered,       // the answer is in; the feedback pause runs until advance()
+    PopupOpen,      // a due info popup was taken; advance() once it closes
+    Finished,       // every question learned (or the bank empty); the level may be set
+};
+
+/// What the window shows after start() or advance().
+enum class SessionStep {
+    NextQuestion, // the next question of the running round
+    NewRound,     // the first question of a new round
+    Finished,     // the results
+};
+
 class TrainingSession {
   public:
-    /// A session at its start-up values whose shuffles draw from a generator seeded with `seed`.
-    explicit TrainingSession(std::uint64_t seed);
+    /// A session at its start-up values whose rounds are ordered by `shuffle`.
+    explicit TrainingSession(RoundShuffle shuffle);
 
-    int required_correct;
-    std::vector<QuestionProgress> questions;
-    std::vector<std::size_t> current_round; // indices into questions, in asking order
-    int current_index = 0;
-    int round_number = 0;
-    int total_answered = 0;
-    int total_correct = 0;
-    int total_wrong = 0;
-    int learned_count = 0;
-    int score = 0;
-    int streak = 0;
-    int best_streak = 0;
-    int next_popup_at;
-    int popup_index = 0;
+    /// Sets the mastery level. Refused, changing nothing, outside 1 to 5 and while a session
+    /// runs, so a session keeps the level it started with.
+    bool set_required_correct(int level);
 
-    /// Rebuilds `questions` from the bank and resets every counter but required_correct.
-    void reset(const QuestionBank &bank);
+    /// Starts a session over `bank`: every counter but the level back to zero, then the first
+    /// round. Finished at once when the bank is empty.
+    SessionStep start(const QuestionBank &bank);
 
-    /// Starts the next round over the unlearned questions, shuffled. Returns false, changing
-    /// nothing, when every question is learned and the session is over.
-    bool begin_round();
+    /// Scores `choice` (0 to 2) for the question asked. Refused, changing nothing, unless a
+    /// question is awaiting its answer: the answer lock.
+    std::optional<AnswerOutcome> score_answer(int choice);
 
-    /// The question being asked: current_round at current_index. Only valid while one is shown.
-    QuestionProgress &current_question();
+    /// After an answer: whether the info popup is due now. A due popup is taken once; the
+    /// returned number counts the session's popups from 0 and picks its message.
+    std::optional<int> take_due_popup();
+
+    /// After an answer (and its popup, if one was taken): the next question of the round, else
+    /// a new shuffled round of the unlearned questions, else the end of the session.
+    SessionStep advance();
+
+    SessionPhase phase() const { return m_phase; }
+    bool is_running() const;
+
+    int required_correct() const { return m_required_correct; }
+    const std::vector<QuestionProgress> &questions() const { return m_questions; }
+    const std::vector<std::size_t> &current_round() const { return m_current_round; }
+    int current_index() const { return m_current_index; }
+    int round_number() const { return m_round_number; }
+    int total_answered() const { return m_total_answered; }
+    int total_correct() const { return m_total_correct; }
+    int total_wrong() const { return m_total_wrong; }
+    int learned_count() const { return m_learned_count; }
+    int score() const { return m_score; }
+    int streak() const { return m_streak; }
+    int best_streak() const { return m_best_streak; }
+    int next_popup_at() const { return m_next_popup_at; }
+    int popup_index() const { return m_popup_index; }
+
+    /// The question being asked: current_round at current_index. Only valid from the first
+    /// question of a session until it is finished.
     const QuestionProgress &current_question() const;
-
-    /// Applies `choice` (0 to 2) to the current question and the counters.
-    AnswerOutcome score_answer(int choice);
 
     /// Correct answers as a percentage of answers given; 0 when nothing has been answered.
     double success_quote() const;
 
+    /// The mastery slots of a question with `correct_count` correct answers at this level.
+    QString slots_text(int correct_count) const;
+
   private:
-    std::mt19937_64 m_rng;
+    bool begin_round();
+
+    RoundShuffle m_shuffle;
+    SessionPhase m_phase = SessionPhase::NotStarted;
+    int m_required_correct;
+    std::vector<QuestionProgress> m_questions;
+    std::vector<std::size_t> m_current_round; // indices into m_questions, in asking order
+    int m_current_index = 0;
+    int m_round_number = 0;
+    int m_total_answered = 0;
+    int m_total_correct = 0;
+    int m_total_wrong = 0;
+    int m_learned_count = 0;
+    int m_score = 0;
+    int m_streak = 0;
+    int m_best_streak = 0;
+    int m_next_popup_at;
+    int m_popup_index = 0;
 };
 
 /// The mastery slots for `correct_count` at level `required_correct`: one "1" or "0" per
 /// required correct answer (at least one slot), joined by "  /  ".
 QString slots_text(int required_correct, int correct_count);
-
-/// A seed drawn from the system's entropy source, once per call.
-std::uint64_t entropy_seed();

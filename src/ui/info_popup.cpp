@@ -36,18 +36,6 @@ int floor_half(int value)
     return value >= 0 ? value / 2 : -((-value + 1) / 2);
 }
 
-QPushButton *make_popup_button(const QString &text, const char *name, QWidget *parent)
-{
-    auto *button = new QPushButton(text, parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setFont(theme::font(12, true));
-    button->setFixedSize(160, 38);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setAccessibleName(text);
-    return button;
-}
-
 // Presents the popup to screen readers as a modal dialog, which they announce with its message.
 class PopupAccessible : public QAccessibleWidget {
   public:
@@ -87,13 +75,11 @@ void InfoPopup::closeEvent(QCloseEvent *event)
     Q_EMIT close_requested();
 }
 
-void QuorviaApp::_show_info_popup(std::function<void()> on_continue)
+void QuorviaApp::show_info_popup(int popup_number, std::function<void()> on_continue)
 {
-    const QString message = POPUP_MESSAGES[session.popup_index % POPUP_MESSAGES.size()];
-    ++session.popup_index;
+    const QString message = POPUP_MESSAGES[popup_number % POPUP_MESSAGES.size()];
 
     auto *popup = new InfoPopup(this);
-    m_popup_open = true;
     popup->setWindowTitle(QStringLiteral("TALUVE online Academy"));
     // A screen reader announcing the window reads the fact with it.
     popup->setAccessibleName(popup->windowTitle());
@@ -114,37 +100,36 @@ void QuorviaApp::_show_info_popup(std::function<void()> on_continue)
     auto *stack = new QVBoxLayout(popup);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
-    add_centred(stack, make_label(QStringLiteral("TALUVE online Academy"), 20, true, TEAL, popup),
-                {.above = 22, .below = 6});
+    add_spaced(stack, make_label(QStringLiteral("TALUVE online Academy"), 20, true, TEAL, popup),
+               {.above = 22, .below = 6}, Qt::AlignHCenter);
     auto *rule = new RoundedBox(GOLD, 2, {}, 0, popup);
     rule->setFixedSize(80, 2);
-    add_centred(stack, rule, {.below = 14});
+    add_spaced(stack, rule, {.below = 14}, Qt::AlignHCenter);
     QLabel *text = make_label(message, 14, false, TEXT_DARK, popup);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     text->setMaximumWidth(460);
-    add_stretched(stack, text, {.below = 8, .left = 24, .right = 24});
+    add_spaced(stack, text, {.below = 8, .left = 24, .right = 24});
 
-    add_centred(stack, make_website_link(popup), {.below = 16});
+    add_spaced(stack, make_website_link(popup), {.below = 16}, Qt::AlignHCenter);
 
     auto *button_row = new QWidget(popup);
     auto *buttons = new QHBoxLayout(button_row);
     buttons->setContentsMargins(8, 0, 8, 0);
     buttons->setSpacing(16);
     QPushButton *open =
-        make_popup_button(QStringLiteral("OPEN WEBSITE"), "openWebsite", button_row);
-    QPushButton *resume =
-        make_popup_button(QStringLiteral("CONTINUE"), "continueButton", button_row);
+        make_button(OPEN_WEBSITE_BUTTON, QStringLiteral("OPEN WEBSITE"), button_row);
+    QPushButton *resume = make_button(CONTINUE_BUTTON, QStringLiteral("CONTINUE"), button_row);
     open->setAccessibleDescription(
         QStringLiteral("Opens the academy website and goes on with the training"));
     resume->setAccessibleDescription(
         QStringLiteral("Closes this message and goes on with the training"));
     buttons->addWidget(open);
     buttons->addWidget(resume);
-    add_centred(stack, button_row, {.below = 18});
+    add_spaced(stack, button_row, {.below = 18}, Qt::AlignHCenter);
     stack->addStretch(1);
 
-    const auto close = [this, popup, on_continue] { _on_close(popup, on_continue); };
+    const auto close = [this, popup, on_continue] { on_close(popup, on_continue); };
     connect(open, &QPushButton::clicked, popup, [close] {
         open_website();
         close();
@@ -155,11 +140,10 @@ void QuorviaApp::_show_info_popup(std::function<void()> on_continue)
     popup->show();
 }
 
-void QuorviaApp::_on_close(InfoPopup *popup, const std::function<void()> &on_continue)
+void QuorviaApp::on_close(InfoPopup *popup, const std::function<void()> &on_continue)
 {
-    if (!m_popup_open)
-        return; // this popup has already closed
-    m_popup_open = false;
+    if (m_session.phase() != SessionPhase::PopupOpen)
+        return;                                       // this popup has already closed
     const std::function<void()> resume = on_continue; // outlives the popup's connections
     dispose(popup);
     resume();

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr QSize WINDOW_SIZE{960, 720};
-constexpr QSize MINIMUM_WINDOW_SIZE{880, 660};
 constexpr QSize LOGO_LARGE_SIZE{340, 105};
 constexpr QSize LOGO_MEDIUM_SIZE{240, 74};
 constexpr QSize LOGO_SMALL_SIZE{180, 56};
@@ -120,7 +118,7 @@ StartupInputs StartupInputs::built_in()
     return StartupInputs{load_questions,
                          QByteArrayView(LOGO_B64.data(), qsizetype(LOGO_B64.size())),
                          QByteArrayView(FAVICON_B64.data(), qsizetype(FAVICON_B64.size())),
-                         entropy_seed(), SHOW_CORRECT};
+                         shuffle_with(entropy_generator()), SHOW_CORRECT};
 }
 
 std::optional<QPixmap> decode_image(QByteArrayView b64_data, QSize size)
@@ -132,7 +130,7 @@ std::optional<QPixmap> decode_image(QByteArrayView b64_data, QSize size)
 }
 
 QuorviaApp::QuorviaApp(const StartupInputs &inputs)
-    : session(inputs.seed), m_show_correct(inputs.show_correct)
+    : m_session(inputs.shuffle), m_show_correct(inputs.show_correct)
 {
     setWindowTitle(QStringLiteral("TALUVE Quorvia"));
     resize(WINDOW_SIZE);
@@ -146,35 +144,33 @@ QuorviaApp::QuorviaApp(const StartupInputs &inputs)
 
     // The icon of this window only; a picture that does not decode leaves the default icon.
     if (std::optional<QImage> icon = decode_picture(inputs.icon_b64)) {
-        _icon_photo = QPixmap::fromImage(std::move(*icon)); // converted in place, not copied
-        setWindowIcon(QIcon(*_icon_photo));
+        m_icon_photo = QPixmap::fromImage(std::move(*icon)); // converted in place, not copied
+        setWindowIcon(QIcon(*m_icon_photo));
     }
 
-    all_questions = inputs.load_bank(); // a BankError here ends start-up
+    m_all_questions = inputs.load_bank(); // a BankError here ends start-up
 
     // The logo is decoded once and drawn at its three sizes: the same pictures as three calls
     // of decode_image, for a third of the decoding.
     if (const std::optional<QImage> logo = decode_picture(inputs.logo_b64)) {
-        logo_large = draw_at(*logo, LOGO_LARGE_SIZE);
-        logo_medium = draw_at(*logo, LOGO_MEDIUM_SIZE);
-        logo_small = draw_at(*logo, LOGO_SMALL_SIZE);
+        m_logo_large = draw_at(*logo, LOGO_LARGE_SIZE);
+        m_logo_medium = draw_at(*logo, LOGO_MEDIUM_SIZE);
+        m_logo_small = draw_at(*logo, LOGO_SMALL_SIZE);
     }
-
-    screen = QStringLiteral("welcome");
 
     auto *central = new QWidget(this);
     auto *outer = new QVBoxLayout(central);
     outer->setContentsMargins(30, 24, 30, 24);
     outer->setSpacing(0);
-    main_frame = new QWidget(central);
-    main_frame->setObjectName(QStringLiteral("main_frame"));
-    auto *frame_layout = new QVBoxLayout(main_frame);
+    m_main_frame = new QWidget(central);
+    m_main_frame->setObjectName(QStringLiteral("main_frame"));
+    auto *frame_layout = new QVBoxLayout(m_main_frame);
     frame_layout->setContentsMargins(0, 0, 0, 0);
     frame_layout->setSpacing(0);
-    outer->addWidget(main_frame);
+    outer->addWidget(m_main_frame);
     setCentralWidget(central);
 
-    // Every key press anywhere in this window goes to _on_key, whichever widget has focus.
+    // Every key press anywhere in this window goes to on_key, whichever widget has focus.
     qApp->installEventFilter(this);
 
     show_welcome();
@@ -185,37 +181,36 @@ QuorviaApp::~QuorviaApp()
     qApp->removeEventFilter(this);
 }
 
-void QuorviaApp::_clear()
+void QuorviaApp::clear()
 {
     if (m_screen_root) {
         dispose(m_screen_root);
         m_screen_root = nullptr;
     }
-    if (auto_advance_id != 0) {
-        killTimer(auto_advance_id);
-        auto_advance_id = 0;
-    }
-    answer_buttons = {};
-    _rep_value = nullptr;
-    per_q_label = nullptr;
-    _feedback = nullptr;
+    m_auto_advance.stop();
+    m_answer_buttons = {};
+    m_rep_value = nullptr;
+    m_per_q_label = nullptr;
+    m_feedback = nullptr;
 }
 
-QWidget *QuorviaApp::_new_screen_root()
+QVBoxLayout *QuorviaApp::begin_screen(Screen screen)
 {
-    m_screen_root = new QWidget(main_frame);
+    clear();
+    m_screen = screen;
+    m_screen_root = new QWidget(m_main_frame);
     auto *stack = new QVBoxLayout(m_screen_root);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
-    main_frame->layout()->addWidget(m_screen_root);
-    return m_screen_root;
+    m_main_frame->layout()->addWidget(m_screen_root);
+    return stack;
 }
 
 bool QuorviaApp::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget *>(watched)->window() == this) {
-        _on_key(static_cast<const QKeyEvent &>(*event));
+        on_key(static_cast<const QKeyEvent &>(*event));
         return true; // no widget of the window acts on keys itself
     }
     return QMainWindow::eventFilter(watched, event);
@@ -223,8 +218,8 @@ bool QuorviaApp::eventFilter(QObject *watched, QEvent *event)
 
 void QuorviaApp::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() == auto_advance_id && auto_advance_id != 0) {
-        _next_question();
+    if (event->timerId() == m_auto_advance.timerId() && m_auto_advance.isActive()) {
+        next_question();
         return;
     }
     QMainWindow::timerEvent(event);

@@ -1,5 +1,5 @@
-// The flow of a session from answer to answer: starting sessions and rounds, keys, the answer
-// lock, the feedback pause and the popup cadence.
+// The flow of a session as the window drives it: keys, answers, the feedback pause and the
+// popup. The session decides what is allowed and what comes next; these steps draw it.
 #include "quorvia_app.h"
 
 #include "scoring_rules.h"
@@ -33,64 +33,55 @@ int answer_for_key(const QString &symbol)
 
 } // namespace
 
-void QuorviaApp::_start_quiz()
+void QuorviaApp::start_quiz()
 {
-    session.reset(all_questions);
-    _start_round();
+    show_step(m_session.start(m_all_questions));
 }
 
-void QuorviaApp::_start_round()
+void QuorviaApp::show_step(SessionStep step)
 {
-    if (!session.begin_round()) {
+    if (step == SessionStep::Finished)
         show_results();
-        return;
-    }
-    _show_question();
+    else
+        show_question();
 }
 
-void QuorviaApp::_on_key(const QKeyEvent &event)
+void QuorviaApp::on_key(const QKeyEvent &event)
 {
-    if (screen != u"quiz" || m_popup_open)
+    if (m_screen != Screen::Quiz || m_session.phase() == SessionPhase::PopupOpen)
         return;
-    if (auto_advance_id != 0) {
+    if (m_auto_advance.isActive()) {
         // Any key ends the pause and is used up by it.
-        _next_question();
+        next_question();
         return;
     }
     const int choice = answer_for_key(key_symbol(event));
     if (choice >= 0)
-        _select_answer(choice);
+        select_answer(choice);
 }
 
-void QuorviaApp::_select_answer(int choice)
+void QuorviaApp::select_answer(int choice)
 {
-    if (auto_advance_id != 0 || screen != u"quiz" || m_popup_open)
-        return; // already answered
-    const AnswerOutcome outcome = session.score_answer(choice);
-    _show_answer_outcome(outcome);
-    auto_advance_id = startTimer(FEEDBACK_PAUSE_MS, Qt::PreciseTimer);
+    if (m_screen != Screen::Quiz)
+        return;
+    const std::optional<AnswerOutcome> outcome = m_session.score_answer(choice);
+    if (!outcome)
+        return; // already answered: the answer lock
+    show_answer_outcome(*outcome);
+    m_auto_advance.start(FEEDBACK_PAUSE_MS, Qt::PreciseTimer, this);
 }
 
-void QuorviaApp::_next_question()
+void QuorviaApp::next_question()
 {
-    if (auto_advance_id != 0) {
-        killTimer(auto_advance_id);
-        auto_advance_id = 0;
-    }
-    if (session.total_answered >= session.next_popup_at) {
-        session.next_popup_at += POPUP_EVERY;
-        _show_info_popup([this] { _advance(); });
+    m_auto_advance.stop();
+    if (const std::optional<int> popup = m_session.take_due_popup()) {
+        show_info_popup(*popup, [this] { advance(); });
         return;
     }
-    _advance();
+    advance();
 }
 
-void QuorviaApp::_advance()
+void QuorviaApp::advance()
 {
-    ++session.current_index;
-    if (session.current_index >= static_cast<int>(session.current_round.size())) {
-        _start_round();
-        return;
-    }
-    _show_question();
+    show_step(m_session.advance());
 }

@@ -2,7 +2,9 @@
 // the outcome of an answer shown in place.
 #include "quorvia_app.h"
 
+#include "accessible_item.h"
 #include "quote_format.h"
+#include "scoring_rules.h"
 #include "theme.h"
 #include "widgets.h"
 
@@ -24,12 +26,36 @@ QVBoxLayout *bare_stack(QWidget *parent)
     return stack;
 }
 
-// What a screen reader reads for the mastery slots label instead of the row of 1s and 0s.
-QString slots_accessible_name(int correct_count, int required_correct)
+// One statistic of the header: a caption over its value, on a grey (or, highlighted, gold)
+// rounded badge, read as one item ("Score: 35"). Badges are added from left to right, so screen
+// readers list them in the order they are seen.
+void add_stat_badge(QWidget *parent, const QString &label, const QString &value,
+                    const QColor &color, bool highlight = false, bool big = false)
 {
-    return QStringLiteral("This question: %1 of %2 correct answers")
-        .arg(qMin(correct_count, required_correct))
-        .arg(required_correct);
+    auto *badge = new RoundedBox(highlight ? GOLD_BG : BADGE_GREY, 10, {}, 0, parent);
+    QVBoxLayout *inner = bare_stack(badge);
+    inner->setContentsMargins(12, 6, 12, 6);
+    inner->addWidget(make_label(label, 9, true, TEXT_LIGHT, badge), 0, Qt::AlignHCenter);
+    inner->addWidget(make_label(value, big ? 20 : 17, true, color, badge), 0, Qt::AlignHCenter);
+    make_accessible_item(badge,
+                         label.left(1) + label.mid(1).toLower() + QStringLiteral(": ") + value);
+    static_cast<QHBoxLayout *>(parent->layout())->addWidget(badge, 0, Qt::AlignVCenter);
+}
+
+QPushButton *make_answer_button(const QString &letter, const QString &answer, QWidget *parent)
+{
+    auto *button = new QPushButton(
+        literal_button_text(QStringLiteral("   %1     %2").arg(letter, answer)), parent);
+    button->setProperty("outcome", QStringLiteral("idle"));
+    button->setFont(theme::font(16, false));
+    button->setFixedHeight(58);
+    button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleName(answer.isEmpty()
+                                  ? QStringLiteral("Answer %1").arg(letter)
+                                  : QStringLiteral("Answer %1: %2").arg(letter, answer));
+    return button;
 }
 
 void set_outcome(QPushButton *button, const char *outcome)
@@ -41,26 +67,25 @@ void set_outcome(QPushButton *button, const char *outcome)
 
 } // namespace
 
-void QuorviaApp::_show_question()
+void QuorviaApp::show_question()
 {
-    _clear();
-    screen = QStringLiteral("quiz");
+    QVBoxLayout *stack = begin_screen(Screen::Quiz);
+    QWidget *root = m_screen_root;
+    build_stats_header(stack, root);
+    build_progress_card(stack, root);
+    build_question_card(stack, root);
+}
 
-    const QuestionProgress &question = session.current_question();
-    const int bank_total = static_cast<int>(all_questions.size());
-    const double quote = session.success_quote();
-
-    QWidget *root = _new_screen_root();
-    auto *stack = static_cast<QVBoxLayout *>(root->layout());
-
-    // Header card: small logo at the left, five badges from the right edge.
+void QuorviaApp::build_stats_header(QVBoxLayout *stack, QWidget *root)
+{
+    // Small logo at the left, five badges from the right edge.
     auto *header = new RoundedBox(CARD_COLOR, 14, CARD_BORDER, 1, root);
     header->setFixedHeight(82);
     auto *header_row = new QHBoxLayout(header);
     header_row->setContentsMargins(18, 10, 18, 10);
     header_row->setSpacing(0);
-    if (logo_small) {
-        header_row->addWidget(make_logo(*logo_small, header), 0, Qt::AlignVCenter);
+    if (m_logo_small) {
+        header_row->addWidget(make_logo(*m_logo_small, header), 0, Qt::AlignVCenter);
         header_row->addSpacing(14);
     }
     header_row->addStretch(1);
@@ -69,34 +94,48 @@ void QuorviaApp::_show_question()
     badge_row->setContentsMargins(5, 0, 5, 0);
     badge_row->setSpacing(10);
     header_row->addWidget(badges, 0, Qt::AlignVCenter);
-    _stat_badge(badges, QStringLiteral("QUOTE"), quote_whole(quote) + QLatin1Char('%'),
-                TEXT_MEDIUM);
-    _stat_badge(badges, QStringLiteral("WRONG"), QString::number(session.total_wrong), RED);
-    _stat_badge(badges, QStringLiteral("CORRECT"), QString::number(session.total_correct), GREEN);
-    _stat_badge(badges, QStringLiteral("STREAK"), QString::number(session.streak), GOLD_DARK,
-                session.streak >= 3);
-    _stat_badge(badges, QStringLiteral("SCORE"), QString::number(session.score), TEAL, false, true);
-    add_stretched(stack, header, {.below = 12});
 
-    // Progress card.
+    const TrainingSession &session = m_session;
+    add_stat_badge(badges, QStringLiteral("SCORE"), QString::number(session.score()), TEAL, false,
+                   true);
+    add_stat_badge(badges, QStringLiteral("STREAK"), QString::number(session.streak()), GOLD_DARK,
+                   session.streak() >= STREAK_HIGHLIGHT_FROM);
+    add_stat_badge(badges, QStringLiteral("CORRECT"), QString::number(session.total_correct()),
+                   GREEN);
+    add_stat_badge(badges, QStringLiteral("WRONG"), QString::number(session.total_wrong()), RED);
+    add_stat_badge(badges, QStringLiteral("QUOTE"),
+                   quote_whole(session.success_quote()) + QLatin1Char('%'), TEXT_MEDIUM);
+    add_spaced(stack, header, {.below = 12});
+}
+
+void QuorviaApp::build_progress_card(QVBoxLayout *stack, QWidget *root)
+{
+    const int bank_total = static_cast<int>(m_all_questions.size());
+    const int learned_count = m_session.learned_count();
+
     auto *progress = new RoundedBox(CARD_COLOR, 10, CARD_BORDER, 1, root);
     progress->setFixedHeight(44);
     auto *progress_row = new QHBoxLayout(progress);
     progress_row->setContentsMargins(16, 10, 16, 10);
     progress_row->setSpacing(0);
     QLabel *learned =
-        make_label(QStringLiteral("LEARNED  %1 / %2").arg(session.learned_count).arg(bank_total),
-                   11, true, TEXT_MEDIUM, progress);
+        make_label(QStringLiteral("LEARNED  %1 / %2").arg(learned_count).arg(bank_total), 11, true,
+                   TEXT_MEDIUM, progress);
     learned->setAccessibleName(
-        QStringLiteral("Learned: %1 of %2 questions").arg(session.learned_count).arg(bank_total));
+        QStringLiteral("Learned: %1 of %2 questions").arg(learned_count).arg(bank_total));
     progress_row->addWidget(learned, 0, Qt::AlignVCenter);
     progress_row->addSpacing(16);
-    const double fraction = bank_total > 0 ? double(session.learned_count) / bank_total : 0.0;
+    const double fraction = bank_total > 0 ? double(learned_count) / bank_total : 0.0;
     progress_row->addWidget(new ProgressTrack(fraction, 12, TEAL, PROGRESS_TRACK, progress), 1,
                             Qt::AlignVCenter);
-    add_stretched(stack, progress, {.below = 12});
+    add_spaced(stack, progress, {.below = 12});
+}
 
-    // Question card, taking the rest of the height.
+void QuorviaApp::build_question_card(QVBoxLayout *stack, QWidget *root)
+{
+    const QuestionProgress &question = m_session.current_question();
+
+    // The question card takes the rest of the height.
     auto *card = new RoundedBox(CARD_COLOR, 18, CARD_BORDER, 1, root);
     QVBoxLayout *card_stack = bare_stack(card);
 
@@ -104,100 +143,75 @@ void QuorviaApp::_show_question()
     auto *banner_layout = new QHBoxLayout(banner);
     banner_layout->setContentsMargins(16, 6, 16, 6);
     banner_layout->addWidget(make_label(QStringLiteral("ROUND %1   \u00b7   QUESTION %2 OF %3")
-                                            .arg(session.round_number)
-                                            .arg(session.current_index + 1)
-                                            .arg(session.current_round.size()),
+                                            .arg(m_session.round_number())
+                                            .arg(m_session.current_index() + 1)
+                                            .arg(m_session.current_round().size()),
                                         11, true, TEAL, banner));
-    add_centred(card_stack, banner, {.above = 20, .below = 6});
+    add_spaced(card_stack, banner, {.above = 20, .below = 6}, Qt::AlignHCenter);
 
-    per_q_label =
-        make_label(QStringLiteral("THIS QUESTION   ") + _slots_text(question.correct_count), 10,
-                   true, TEXT_LIGHT, card);
-    per_q_label->setAccessibleName(
-        slots_accessible_name(question.correct_count, session.required_correct));
-    add_centred(card_stack, per_q_label, {.below = 10});
+    m_per_q_label = make_label(QString(), 10, true, TEXT_LIGHT, card);
+    show_slots(question.correct_count);
+    add_spaced(card_stack, m_per_q_label, {.below = 10}, Qt::AlignHCenter);
 
     QLabel *text = make_label(question.question, 22, true, TEXT_DARK, card);
+    text->setObjectName(QStringLiteral("questionText")); // found by the bank tool's measures
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     text->setMaximumWidth(760);
     text->setAccessibleName(question.question);
-    add_stretched(card_stack, text, {.above = 4, .below = 26, .left = 40, .right = 40});
+    add_spaced(card_stack, text, {.above = 4, .below = 26, .left = 40, .right = 40});
 
     auto *button_row = new QWidget(card);
     auto *buttons = new QVBoxLayout(button_row);
     buttons->setContentsMargins(0, 5, 0, 5);
     buttons->setSpacing(10);
-    for (std::size_t i = 0; i < question.answers.size(); ++i) {
-        auto *button = new QPushButton(
-            literal_button_text(
-                QStringLiteral("   %1     %2").arg(LETTERS[i], question.answers[i])),
-            button_row);
-        button->setProperty("outcome", QStringLiteral("idle"));
-        button->setFont(theme::font(16, false));
-        button->setFixedHeight(58);
-        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setAccessibleName(
-            question.answers[i].isEmpty()
-                ? QStringLiteral("Answer %1").arg(LETTERS[i])
-                : QStringLiteral("Answer %1: %2").arg(LETTERS[i], question.answers[i]));
-        const int choice = static_cast<int>(i);
-        connect(button, &QPushButton::clicked, this, [this, choice] { _select_answer(choice); });
+    for (int i = 0; i < 3; ++i) {
+        QPushButton *button = make_answer_button(LETTERS[i], question.answers[i], button_row);
+        connect(button, &QPushButton::clicked, this, [this, i] { select_answer(i); });
         buttons->addWidget(button);
-        answer_buttons.append(button);
+        m_answer_buttons.append(button);
     }
-    add_stretched(card_stack, button_row, {.below = 12, .left = 48, .right = 48});
+    add_spaced(card_stack, button_row, {.below = 12, .left = 48, .right = 48});
 
-    _feedback = make_label(QStringLiteral("Click an answer or press  A   B   C"), 12, false,
-                           TEXT_LIGHT, card);
-    _feedback->setAccessibleName(_feedback->text());
-    add_centred(card_stack, _feedback, {.above = 10, .below = 18});
+    m_feedback = make_label(QStringLiteral("Click an answer or press  A   B   C"), 12, false,
+                            TEXT_LIGHT, card);
+    m_feedback->setAccessibleName(m_feedback->text());
+    add_spaced(card_stack, m_feedback, {.above = 10, .below = 18}, Qt::AlignHCenter);
     card_stack->addStretch(1);
 
     stack->addWidget(card, 1);
 }
 
-void QuorviaApp::_stat_badge(QWidget *parent, const QString &label, const QString &value,
-                             const QColor &color, bool highlight, bool big)
+void QuorviaApp::show_slots(int correct_count)
 {
-    auto *badge = new RoundedBox(highlight ? GOLD_BG : BADGE_GREY, 10, {}, 0, parent);
-    QVBoxLayout *inner = bare_stack(badge);
-    inner->setContentsMargins(12, 6, 12, 6);
-    inner->addWidget(make_label(label, 9, true, TEXT_LIGHT, badge), 0, Qt::AlignHCenter);
-    QLabel *value_label = make_label(value, big ? 20 : 17, true, color, badge);
-    // "SCORE" and "35" read as one statistic: "Score: 35".
-    value_label->setAccessibleName(label.left(1) + label.mid(1).toLower() + QStringLiteral(": ") +
-                                   value);
-    inner->addWidget(value_label, 0, Qt::AlignHCenter);
-    // Each badge goes against the right edge of the free space: left of those made before it.
-    static_cast<QHBoxLayout *>(parent->layout())->insertWidget(0, badge, 0, Qt::AlignVCenter);
+    const int required = m_session.required_correct();
+    m_per_q_label->setText(QStringLiteral("THIS QUESTION   ") +
+                           m_session.slots_text(correct_count));
+    // Read as a sentence instead of the row of 1s and 0s.
+    m_per_q_label->setAccessibleName(QStringLiteral("This question: %1 of %2 correct answers")
+                                         .arg(qMin(correct_count, required))
+                                         .arg(required));
 }
 
-void QuorviaApp::_show_answer_outcome(const AnswerOutcome &outcome)
+void QuorviaApp::show_answer_outcome(const AnswerOutcome &outcome)
 {
     if (outcome.is_correct) {
-        if (per_q_label) {
-            const int correct_count = session.current_question().correct_count;
-            per_q_label->setText(QStringLiteral("THIS QUESTION   ") + _slots_text(correct_count));
-            per_q_label->setAccessibleName(
-                slots_accessible_name(correct_count, session.required_correct));
-        }
+        if (m_per_q_label)
+            show_slots(m_session.current_question().correct_count);
         QString text = QStringLiteral("CORRECT   +%1 pts").arg(outcome.gained);
         if (outcome.bonus > 0)
             text += QStringLiteral("   (streak bonus +%1)").arg(outcome.bonus);
-        _feedback->setText(text);
-        set_text_color(_feedback, GREEN);
+        m_feedback->setText(text);
+        set_text_color(m_feedback, GREEN);
     } else {
-        _feedback->setText(m_show_correct ? QStringLiteral("WRONG   Correct answer: ") +
-                                                LETTERS[outcome.correct]
-                                          : QStringLiteral("WRONG"));
-        set_text_color(_feedback, RED);
+        m_feedback->setText(m_show_correct ? QStringLiteral("WRONG   Correct answer: ") +
+                                                 LETTERS[outcome.correct]
+                                           : QStringLiteral("WRONG"));
+        set_text_color(m_feedback, RED);
     }
 
-    for (int i = 0; i < answer_buttons.size(); ++i) {
-        QPushButton *button = answer_buttons[i];
+    for (int i = 0; i < m_answer_buttons.size(); ++i) {
+        QPushButton *button = m_answer_buttons[i];
         if (i == outcome.correct && (outcome.is_correct || m_show_correct))
             set_outcome(button, "correct");
         else if (i == outcome.choice && !outcome.is_correct)
@@ -207,10 +221,5 @@ void QuorviaApp::_show_answer_outcome(const AnswerOutcome &outcome)
         button->setEnabled(false);
     }
     // Read out once the whole outcome is in place.
-    announce(_feedback);
-}
-
-QString QuorviaApp::_slots_text(int correct_count) const
-{
-    return slots_text(session.required_correct, correct_count);
+    announce(m_feedback);
 }

@@ -1,25 +1,28 @@
 // The main window: owner of the question bank, the training session, the decoded pictures and
-// the widgets of the screen on show. Its screen builders and handlers live in one source file
-// per screen (welcome_screen.cpp, question_screen.cpp, question_flow.cpp, info_popup.cpp,
-// results_screen.cpp); start-up and the shared steps in main_window.cpp.
+// the widgets of the screen on show. The session decides what comes next; the window draws it.
+// Its screen builders and handlers live in one source file per screen (welcome_screen.cpp,
+// question_screen.cpp, question_flow.cpp, info_popup.cpp, results_screen.cpp); start-up and the
+// shared steps in main_window.cpp.
 #pragma once
 
 #include "question.h"
 #include "training_session.h"
 
+#include <QBasicTimer>
 #include <QByteArrayView>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
 #include <QPixmap>
+#include <QSize>
 
-#include <cstdint>
 #include <functional>
 #include <optional>
 
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class InfoPopup;
 
 /// What start-up takes from outside; the defaults are the program's own, tests replace them.
@@ -27,16 +30,23 @@ struct StartupInputs {
     std::function<QuestionBank()> load_bank;
     QByteArrayView logo_b64;
     QByteArrayView icon_b64;
-    std::uint64_t seed;
+    RoundShuffle shuffle;
     bool show_correct; // whether a wrong answer reveals the correct one
 
-    /// The built-in bank loader and pictures and a seed from the system's entropy.
+    /// The built-in bank loader and pictures, and rounds shuffled from the system's entropy.
     static StartupInputs built_in();
 };
 
 /// Decodes base64 `b64_data` holding an image file into a picture drawn at exactly `size`
 /// (both sides forced). Returns nothing when any step fails; reports nothing.
 std::optional<QPixmap> decode_image(QByteArrayView b64_data, QSize size);
+
+/// The window's size when it opens, and the smallest it can be made.
+constexpr QSize WINDOW_SIZE{960, 720};
+constexpr QSize MINIMUM_WINDOW_SIZE{880, 660};
+
+/// The screen that fills the content area.
+enum class Screen { Welcome, Quiz, Results };
 
 class QuorviaApp : public QMainWindow {
     Q_OBJECT
@@ -55,51 +65,53 @@ class QuorviaApp : public QMainWindow {
   private:
     friend class QuorviaProbe;      // read access for the tests
     friend class QuorviaBenchProbe; // the benchmarks drive the private steps
+    friend class QuestionPreview;   // the bank tool draws and measures one entry
 
-    void _clear();
+    void clear();
+    /// Clears the content area and starts `screen` in it: a fresh container with a vertical
+    /// stack, returned for the builder to fill.
+    QVBoxLayout *begin_screen(Screen screen);
 
     // Welcome screen
-    void _on_slider(int val);
+    void build_mastery_card(QVBoxLayout *stack, QWidget *shell);
+    void on_slider(int val);
 
-    // Session and rounds
-    void _start_quiz();
-    void _start_round();
-    QString _slots_text(int correct_count) const;
-
-    // Question flow
-    void _on_key(const QKeyEvent &event);
-    void _select_answer(int choice);
-    void _next_question();
-    void _advance();
+    // Session flow
+    void start_quiz();
+    void show_step(SessionStep step);
+    void on_key(const QKeyEvent &event);
+    void select_answer(int choice);
+    void next_question();
+    void advance();
 
     // Question screen
-    void _show_question();
-    void _stat_badge(QWidget *parent, const QString &label, const QString &value,
-                     const QColor &color, bool highlight = false, bool big = false);
-    void _show_answer_outcome(const AnswerOutcome &outcome);
+    void show_question();
+    void build_stats_header(QVBoxLayout *stack, QWidget *root);
+    void build_progress_card(QVBoxLayout *stack, QWidget *root);
+    void build_question_card(QVBoxLayout *stack, QWidget *root);
+    void show_answer_outcome(const AnswerOutcome &outcome);
+    void show_slots(int correct_count);
 
     // Info popup
-    void _show_info_popup(std::function<void()> on_continue);
-    void _on_close(InfoPopup *popup, const std::function<void()> &on_continue);
+    void show_info_popup(int popup_number, std::function<void()> on_continue);
+    void on_close(InfoPopup *popup, const std::function<void()> &on_continue);
 
-    /// A fresh, empty screen container in the content area, with a vertical stack.
-    QWidget *_new_screen_root();
-
-    QuestionBank all_questions;
-    std::optional<QPixmap> logo_large;
-    std::optional<QPixmap> logo_medium;
-    std::optional<QPixmap> logo_small;
-    std::optional<QPixmap> _icon_photo;
-    QString screen;
-    int auto_advance_id = 0; // id of the pending one-shot timer; 0 when none is pending
-    QList<QPushButton *> answer_buttons;
-    QWidget *main_frame = nullptr;
-    QLabel *_rep_value = nullptr;
-    QLabel *per_q_label = nullptr;
-    QLabel *_feedback = nullptr;
-    TrainingSession session;
-
-    QWidget *m_screen_root = nullptr; // the one screen in main_frame
+    QuestionBank m_all_questions;
+    TrainingSession m_session;
     bool m_show_correct;
-    bool m_popup_open = false;
+    std::optional<QPixmap> m_logo_large;
+    std::optional<QPixmap> m_logo_medium;
+    std::optional<QPixmap> m_logo_small;
+    std::optional<QPixmap> m_icon_photo;
+
+    Screen m_screen = Screen::Welcome;
+    QBasicTimer m_auto_advance; // the feedback pause; while it runs, answers are locked
+
+    // The content area and the widgets of the screen on show that later handlers change.
+    QWidget *m_main_frame = nullptr;
+    QWidget *m_screen_root = nullptr;
+    QLabel *m_rep_value = nullptr;
+    QLabel *m_per_q_label = nullptr;
+    QLabel *m_feedback = nullptr;
+    QList<QPushButton *> m_answer_buttons;
 };

@@ -1,7 +1,9 @@
 // The results screen: rating, final score and the statistics of the finished session.
 #include "quorvia_app.h"
 
+#include "accessible_item.h"
 #include "quote_format.h"
+#include "scoring_rules.h"
 #include "theme.h"
 #include "widgets.h"
 
@@ -12,19 +14,23 @@ using namespace theme;
 
 namespace {
 
-struct Rating {
+struct RatingLook {
     QString text;
     QColor pill;
 };
 
-Rating rating_for(double quote)
+RatingLook rating_look(Rating rating)
 {
-    if (quote >= 90)
+    switch (rating) {
+    case Rating::Excellent:
         return {QStringLiteral("EXCELLENT"), GREEN};
-    if (quote >= 75)
+    case Rating::GreatJob:
         return {QStringLiteral("GREAT JOB"), GREEN};
-    if (quote >= 60)
+    case Rating::WellDone:
         return {QStringLiteral("WELL DONE"), GOLD_DARK};
+    case Rating::KeepPracticing:
+        break;
+    }
     return {QStringLiteral("KEEP PRACTICING"), GOLD_DARK};
 }
 
@@ -39,7 +45,7 @@ QWidget *make_stat_row(const QString &label, const QString &value, const QColor 
     layout->addStretch(1);
     QLabel *value_label = make_label(value, 15, true, color, row);
     // Label and value read as one statistic: "Success Rate: 80.0%".
-    value_label->setAccessibleName(label + QStringLiteral(": ") + value);
+    make_accessible_item(row, label + QStringLiteral(": ") + value);
     layout->addWidget(value_label, 0, Qt::AlignVCenter);
     return row;
 }
@@ -48,26 +54,25 @@ QWidget *make_stat_row(const QString &label, const QString &value, const QColor 
 
 void QuorviaApp::show_results()
 {
-    _clear();
-    screen = QStringLiteral("results");
+    QVBoxLayout *stack = begin_screen(Screen::Results);
+    QWidget *root = m_screen_root;
+    const TrainingSession &session = m_session;
 
-    QWidget *root = _new_screen_root();
-    auto *stack = static_cast<QVBoxLayout *>(root->layout());
-
-    if (logo_medium) {
-        add_centred(stack, make_logo(*logo_medium, root), {.above = 10, .below = 14});
-    }
+    if (m_logo_medium)
+        add_spaced(stack, make_logo(*m_logo_medium, root), {.above = 10, .below = 14},
+                   Qt::AlignHCenter);
 
     const double quote = session.success_quote();
-    const Rating rating = rating_for(quote);
+    const RatingLook rating = rating_look(rating_for(quote));
 
-    add_centred(stack, make_label(QStringLiteral("TRAINING COMPLETE"), 36, true, TEAL, root), {});
+    add_spaced(stack, make_label(QStringLiteral("TRAINING COMPLETE"), 36, true, TEAL, root), {},
+               Qt::AlignHCenter);
 
     auto *pill = new RoundedBox(rating.pill, 14, {}, 0, root);
     auto *pill_layout = new QHBoxLayout(pill);
     pill_layout->setContentsMargins(18, 6, 18, 6);
     pill_layout->addWidget(make_label(rating.text, 13, true, WHITE, pill), 0, Qt::AlignCenter);
-    add_centred(stack, pill, {.above = 8, .below = 18});
+    add_spaced(stack, pill, {.above = 8, .below = 18}, Qt::AlignHCenter);
 
     auto *score_block = new QWidget(root);
     auto *score_stack = new QVBoxLayout(score_block);
@@ -76,43 +81,35 @@ void QuorviaApp::show_results()
     score_stack->addWidget(
         make_label(QStringLiteral("FINAL SCORE"), 12, true, TEXT_LIGHT, score_block), 0,
         Qt::AlignHCenter);
-    QLabel *score = make_label(QString::number(session.score), 68, true, TEAL, score_block);
-    score->setAccessibleName(QStringLiteral("Final score: %1").arg(session.score));
+    QLabel *score = make_label(QString::number(session.score()), 68, true, TEAL, score_block);
+    make_accessible_item(score_block, QStringLiteral("Final score: %1").arg(session.score()));
     score_stack->addWidget(score, 0, Qt::AlignHCenter);
-    add_centred(stack, score_block, {.below = 14});
+    add_spaced(stack, score_block, {.below = 14}, Qt::AlignHCenter);
 
     auto *card = new RoundedBox(CARD_COLOR, 16, CARD_BORDER, 1, root);
     auto *rows = new QVBoxLayout(card);
     // 16 above and below the inner area plus 4 around every row.
     rows->setContentsMargins(24, 20, 24, 20);
     rows->setSpacing(8);
-    const auto count = [](auto value) { return QString::number(value); };
-    rows->addWidget(make_stat_row(QStringLiteral("Total Questions"), count(all_questions.size()),
-                                  TEXT_DARK, card));
-    rows->addWidget(make_stat_row(QStringLiteral("Total Answered"), count(session.total_answered),
-                                  TEXT_DARK, card));
-    rows->addWidget(make_stat_row(QStringLiteral("Rounds Played"), count(session.round_number),
-                                  TEXT_DARK, card));
-    rows->addWidget(make_stat_row(QStringLiteral("Correct Answers"), count(session.total_correct),
-                                  TEXT_DARK, card));
-    rows->addWidget(make_stat_row(QStringLiteral("Wrong Answers"), count(session.total_wrong),
-                                  TEXT_DARK, card));
+    const auto add_row = [&](const QString &label, auto value, const QColor &color) {
+        rows->addWidget(make_stat_row(label, QString::number(value), color, card));
+    };
+    add_row(QStringLiteral("Total Questions"), m_all_questions.size(), TEXT_DARK);
+    add_row(QStringLiteral("Total Answered"), session.total_answered(), TEXT_DARK);
+    add_row(QStringLiteral("Rounds Played"), session.round_number(), TEXT_DARK);
+    add_row(QStringLiteral("Correct Answers"), session.total_correct(), TEXT_DARK);
+    add_row(QStringLiteral("Wrong Answers"), session.total_wrong(), TEXT_DARK);
     rows->addWidget(make_stat_row(QStringLiteral("Success Rate"),
                                   quote_one_decimal(quote) + QLatin1Char('%'),
-                                  quote >= 70 ? GREEN : TEXT_DARK, card));
-    rows->addWidget(make_stat_row(QStringLiteral("Best Streak"), count(session.best_streak),
-                                  session.best_streak >= 5 ? GOLD_DARK : TEXT_DARK, card));
-    add_stretched(stack, card, {.above = 6, .below = 18, .left = 80, .right = 80});
+                                  quote >= SUCCESS_RATE_GOOD_FROM ? GREEN : TEXT_DARK, card));
+    add_row(QStringLiteral("Best Streak"), session.best_streak(),
+            session.best_streak() >= BEST_STREAK_GOOD_FROM ? GOLD_DARK : TEXT_DARK);
+    add_spaced(stack, card, {.above = 6, .below = 18, .left = 80, .right = 80});
 
-    auto *again = new QPushButton(QStringLiteral("START NEW SESSION"), root);
-    again->setObjectName(QStringLiteral("startNewSession"));
-    again->setFont(theme::font(16, true));
-    again->setFixedSize(300, 52);
-    again->setFocusPolicy(Qt::NoFocus);
-    again->setCursor(Qt::PointingHandCursor);
-    again->setAccessibleName(again->text());
+    QPushButton *again =
+        make_button(START_NEW_SESSION_BUTTON, QStringLiteral("START NEW SESSION"), root);
     again->setAccessibleDescription(QStringLiteral("Returns to the welcome screen"));
     connect(again, &QPushButton::clicked, this, &QuorviaApp::show_welcome);
-    add_centred(stack, again, {});
+    add_spaced(stack, again, {}, Qt::AlignHCenter);
     stack->addStretch(1);
 }

@@ -66,18 +66,14 @@ QString application_stylesheet()
 {
     // Selectors on object names and the "outcome" property of answer buttons; colours and
     // radii only. Fonts and sizes are set on the widgets themselves.
-    const QString pill_button = QStringLiteral(
+    const QString filled_button = QStringLiteral(
         "QPushButton#%1 { background: %2; color: %3; border: none; border-radius: %4px; }"
         "QPushButton#%1:hover { background: %5; }");
     QString sheet;
-    sheet += pill_button.arg(QStringLiteral("startTraining"), hex(GOLD), hex(WHITE),
-                             QStringLiteral("27"), hex(GOLD_DARK));
-    sheet += pill_button.arg(QStringLiteral("startNewSession"), hex(GOLD), hex(WHITE),
-                             QStringLiteral("26"), hex(GOLD_DARK));
-    sheet += pill_button.arg(QStringLiteral("openWebsite"), hex(TEAL), hex(WHITE),
-                             QStringLiteral("12"), hex(TEAL_DARK));
-    sheet += pill_button.arg(QStringLiteral("continueButton"), hex(GOLD), hex(WHITE),
-                             QStringLiteral("12"), hex(GOLD_DARK));
+    for (const ButtonLook *look : {&START_TRAINING_BUTTON, &START_NEW_SESSION_BUTTON,
+                                   &OPEN_WEBSITE_BUTTON, &CONTINUE_BUTTON})
+        sheet += filled_button.arg(look->object_name, hex(look->fill), hex(WHITE),
+                                   QString::number(look->radius), hex(look->hover));
 
     const QString answer = QStringLiteral("QPushButton[outcome=\"%1\"] { background: %2; color: "
                                           "%3; border: none; border-radius: 12px;"
@@ -90,17 +86,20 @@ QString application_stylesheet()
     sheet +=
         answer.arg(QStringLiteral("muted"), hex(ANSWER_MUTED), hex(TEXT_LIGHT), hex(ANSWER_HOVER));
 
-    sheet +=
-        QStringLiteral(
-            "QSlider#masterySlider { min-height: 28px; background: transparent; }"
-            "QSlider#masterySlider::groove:horizontal { height: 18px; border-radius: 9px;"
-            " background: %1; }"
-            "QSlider#masterySlider::sub-page:horizontal { border-radius: 9px; background: %2; }"
-            "QSlider#masterySlider::add-page:horizontal { border-radius: 9px; background: %1; }"
-            "QSlider#masterySlider::handle:horizontal { width: 24px; margin: -3px 0;"
-            " border-radius: 12px; background: %2; }"
-            "QSlider#masterySlider::handle:horizontal:hover { background: %3; }")
-            .arg(hex(CARD_BORDER), hex(TEAL), hex(TEAL_DARK));
+    // The filled and the empty part of the track meet under the knob with square ends, so no
+    // rounded corner of theirs shows beside the knob's round ends.
+    sheet += QStringLiteral(
+                 "QSlider#masterySlider { min-height: 18px; background: transparent; }"
+                 "QSlider#masterySlider::groove:horizontal { height: 18px; border-radius: 9px;"
+                 " background: %1; }"
+                 "QSlider#masterySlider::sub-page:horizontal { border-top-left-radius: 9px;"
+                 " border-bottom-left-radius: 9px; background: %2; }"
+                 "QSlider#masterySlider::add-page:horizontal { border-top-right-radius: 9px;"
+                 " border-bottom-right-radius: 9px; background: %1; }"
+                 "QSlider#masterySlider::handle:horizontal { width: 24px; margin: 0px;"
+                 " border-radius: 9px; background: %2; }"
+                 "QSlider#masterySlider::handle:horizontal:hover { background: %3; }")
+                 .arg(hex(CARD_BORDER), hex(TEAL), hex(TEAL_DARK));
     return sheet;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QLatin1StringView>
+#include <QSize>
 #include <QString>
 
 class QApplication;
@@ -31,6 +33,32 @@ inline const QColor BADGE_GREY{0xf3, 0xf4, 0xf6};     // idle answer buttons, pl
 inline const QColor ANSWER_HOVER{0xe5, 0xe7, 0xeb};   // idle answer button under the pointer
 inline const QColor ANSWER_MUTED{0xee, 0xf0, 0xf3};   // buttons greyed out after an answer
 inline const QColor PROGRESS_TRACK{0xe9, 0xec, 0xef}; // unfilled part of the progress bar
+
+/// A filled push button's whole look: the stylesheet selects it by object name, the factory
+/// (make_button) gives it its font and size. Pills are fully round: their radius is half their
+/// height.
+struct ButtonLook {
+    QLatin1StringView object_name;
+    QSize size;
+    int font_size; // pixels, bold
+    QColor fill;
+    QColor hover;
+    int radius;
+};
+
+constexpr int pill_radius(QSize size)
+{
+    return size.height() / 2;
+}
+
+inline const ButtonLook START_TRAINING_BUTTON{
+    QLatin1StringView("startTraining"), {300, 54}, 17, GOLD, GOLD_DARK, pill_radius({300, 54})};
+inline const ButtonLook START_NEW_SESSION_BUTTON{
+    QLatin1StringView("startNewSession"), {300, 52}, 16, GOLD, GOLD_DARK, pill_radius({300, 52})};
+inline const ButtonLook OPEN_WEBSITE_BUTTON{
+    QLatin1StringView("openWebsite"), {160, 38}, 12, TEAL, TEAL_DARK, 12};
+inline const ButtonLook CONTINUE_BUTTON{
+    QLatin1StringView("continueButton"), {160, 38}, 12, GOLD, GOLD_DARK, 12};
 
 /// A font of the default family at `pixel_size`, bold or normal.
 QFont font(int pixel_size, bool bold);

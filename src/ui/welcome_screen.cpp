@@ -21,56 +21,84 @@ QWidget *make_pill(const QString &text, QWidget *parent)
     return pill;
 }
 
+QWidget *make_pill_row(int question_count, QWidget *parent)
+{
+    auto *pill_row = new QWidget(parent);
+    auto *pills = new QHBoxLayout(pill_row);
+    pills->setContentsMargins(5, 0, 5, 0);
+    pills->setSpacing(10);
+    for (const QString &text : {QString::number(question_count) + QStringLiteral(" questions"),
+                                QStringLiteral("random order"), QStringLiteral("score & streaks"),
+                                QStringLiteral("self-paced")})
+        pills->addWidget(make_pill(text, pill_row), 0, Qt::AlignVCenter);
+    return pill_row;
+}
+
+// The level's number beside the slider, as shown and as read.
+void show_level(QLabel *value, int level)
+{
+    value->setText(QString::number(level));
+    value->setAccessibleName(QStringLiteral("Mastery level: %1").arg(level));
+}
+
 } // namespace
 
 void QuorviaApp::show_welcome()
 {
-    _clear();
-    screen = QStringLiteral("welcome");
+    QVBoxLayout *stack = begin_screen(Screen::Welcome);
+    QWidget *shell = m_screen_root;
 
-    QWidget *shell = _new_screen_root();
-    auto *stack = static_cast<QVBoxLayout *>(shell->layout());
-
-    if (logo_large) {
-        add_centred(stack, make_logo(*logo_large, shell), {.above = 10, .below = 20});
-    }
-    add_centred(stack, make_label(QStringLiteral("Quorvia"), 48, true, TEAL, shell), {});
-    add_centred(
+    if (m_logo_large)
+        add_spaced(stack, make_logo(*m_logo_large, shell), {.above = 10, .below = 20},
+                   Qt::AlignHCenter);
+    add_spaced(stack, make_label(QStringLiteral("Quorvia"), 48, true, TEAL, shell), {},
+               Qt::AlignHCenter);
+    add_spaced(
         stack,
-        make_label(QStringLiteral("Interactive Exam Training"), 17, false, TEXT_MEDIUM, shell), {});
-    add_centred(stack,
-                make_label(QStringLiteral("for free courses"), 15, false, TEXT_MEDIUM, shell),
-                {.below = 4});
+        make_label(QStringLiteral("Interactive Exam Training"), 17, false, TEXT_MEDIUM, shell), {},
+        Qt::AlignHCenter);
+    add_spaced(stack, make_label(QStringLiteral("for free courses"), 15, false, TEXT_MEDIUM, shell),
+               {.below = 4}, Qt::AlignHCenter);
 
-    add_centred(stack, make_website_link(shell), {.below = 6});
+    add_spaced(stack, make_website_link(shell), {.below = 6}, Qt::AlignHCenter);
 
     auto *rule = new RoundedBox(GOLD, 2, {}, 0, shell);
     rule->setFixedSize(90, 3);
-    add_centred(stack, rule, {.above = 4, .below = 22});
+    add_spaced(stack, rule, {.above = 4, .below = 22}, Qt::AlignHCenter);
 
-    auto *pill_row = new QWidget(shell);
-    auto *pills = new QHBoxLayout(pill_row);
-    pills->setContentsMargins(5, 0, 5, 0);
-    pills->setSpacing(10);
-    const QString count = QString::number(all_questions.size());
-    for (const QString &text :
-         {count + QStringLiteral(" questions"), QStringLiteral("random order"),
-          QStringLiteral("score & streaks"), QStringLiteral("self-paced")})
-        pills->addWidget(make_pill(text, pill_row), 0, Qt::AlignVCenter);
-    add_centred(stack, pill_row, {.below = 22});
+    add_spaced(stack, make_pill_row(static_cast<int>(m_all_questions.size()), shell), {.below = 22},
+               Qt::AlignHCenter);
 
+    build_mastery_card(stack, shell);
+
+    QPushButton *start =
+        make_button(START_TRAINING_BUTTON, QStringLiteral("START TRAINING"), shell);
+    start->setAccessibleDescription(
+        QStringLiteral("Starts a training session at the chosen mastery level"));
+    connect(start, &QPushButton::clicked, this, &QuorviaApp::start_quiz);
+    add_spaced(stack, start, {}, Qt::AlignHCenter);
+
+    add_spaced(stack,
+               make_label(QStringLiteral("Answer with mouse click or press  A  /  B  /  C"), 12,
+                          false, TEXT_LIGHT, shell),
+               {.above = 12}, Qt::AlignHCenter);
+    stack->addStretch(1);
+}
+
+void QuorviaApp::build_mastery_card(QVBoxLayout *stack, QWidget *shell)
+{
     auto *card = new RoundedBox(CARD_COLOR, 14, CARD_BORDER, 1, shell);
     auto *card_stack = new QVBoxLayout(card);
     card_stack->setContentsMargins(0, 0, 0, 0);
     card_stack->setSpacing(0);
-    add_centred(card_stack, make_label(QStringLiteral("MASTERY LEVEL"), 11, true, GOLD, card),
-                {.above = 18, .below = 2});
+    add_spaced(card_stack, make_label(QStringLiteral("MASTERY LEVEL"), 11, true, GOLD, card),
+               {.above = 18, .below = 2}, Qt::AlignHCenter);
     QLabel *question =
         make_label(QStringLiteral("How many times must a question be answered correctly\n"
                                   "before it is marked as learned?"),
                    14, false, TEXT_DARK, card);
     question->setAlignment(Qt::AlignHCenter);
-    add_centred(card_stack, question, {.above = 4, .below = 14});
+    add_spaced(card_stack, question, {.above = 4, .below = 14}, Qt::AlignHCenter);
 
     auto *slider_row = new QWidget(card);
     auto *row = new QHBoxLayout(slider_row);
@@ -82,7 +110,7 @@ void QuorviaApp::show_welcome()
     slider->setSingleStep(1);
     slider->setPageStep(1);
     slider->setFocusPolicy(Qt::NoFocus);
-    slider->setValue(session.required_correct);
+    slider->setValue(m_session.required_correct());
     slider->setAccessibleName(QStringLiteral("Mastery level"));
     slider->setAccessibleDescription(QStringLiteral(
         "How many times a question must be answered correctly before it is marked as learned"));
@@ -90,41 +118,25 @@ void QuorviaApp::show_welcome()
     slider_box->setContentsMargins(0, 10, 0, 10);
     slider_box->addWidget(slider);
     row->addLayout(slider_box, 1);
+    row->setAlignment(slider_box, Qt::AlignVCenter);
+    // A 48 px row, higher than the label and the slider box need, so that the card's height
+    // does not follow the label font's line height; both are centred in it.
+    slider_row->setMinimumHeight(48);
     row->addSpacing(12);
-    _rep_value = make_label(QString::number(session.required_correct), 34, true, TEAL, slider_row);
-    _rep_value->setMinimumWidth(70);
-    _rep_value->setAlignment(Qt::AlignCenter);
-    _rep_value->setAccessibleName(
-        QStringLiteral("Mastery level: %1").arg(session.required_correct));
-    row->addWidget(_rep_value, 0, Qt::AlignVCenter);
-    connect(slider, &QSlider::valueChanged, this, &QuorviaApp::_on_slider);
-    add_stretched(card_stack, slider_row, {.below = 18, .left = 50, .right = 50});
-    add_stretched(stack, card, {.below = 20, .left = 60, .right = 60});
-
-    auto *start = new QPushButton(QStringLiteral("START TRAINING"), shell);
-    start->setObjectName(QStringLiteral("startTraining"));
-    start->setFont(theme::font(17, true));
-    start->setFixedSize(300, 54);
-    start->setFocusPolicy(Qt::NoFocus);
-    start->setCursor(Qt::PointingHandCursor);
-    start->setAccessibleName(start->text());
-    start->setAccessibleDescription(
-        QStringLiteral("Starts a training session at the chosen mastery level"));
-    connect(start, &QPushButton::clicked, this, &QuorviaApp::_start_quiz);
-    add_centred(stack, start, {});
-
-    add_centred(stack,
-                make_label(QStringLiteral("Answer with mouse click or press  A  /  B  /  C"), 12,
-                           false, TEXT_LIGHT, shell),
-                {.above = 12});
-    stack->addStretch(1);
+    m_rep_value = make_label(QString(), 34, true, TEAL, slider_row);
+    show_level(m_rep_value, m_session.required_correct());
+    m_rep_value->setMinimumWidth(70);
+    m_rep_value->setAlignment(Qt::AlignCenter);
+    row->addWidget(m_rep_value, 0, Qt::AlignVCenter);
+    connect(slider, &QSlider::valueChanged, this, &QuorviaApp::on_slider);
+    add_spaced(card_stack, slider_row, {.below = 18, .left = 50, .right = 50});
+    add_spaced(stack, card, {.below = 20, .left = 60, .right = 60});
 }
 
-void QuorviaApp::_on_slider(int val)
+void QuorviaApp::on_slider(int val)
 {
-    session.required_correct = val;
-    if (_rep_value) {
-        _rep_value->setText(QString::number(val));
-        _rep_value->setAccessibleName(QStringLiteral("Mastery level: %1").arg(val));
-    }
+    // The slider's range is the session's: the level is always taken, and the label follows it.
+    m_session.set_required_correct(val);
+    if (m_rep_value)
+        show_level(m_rep_value, m_session.required_correct());
 }

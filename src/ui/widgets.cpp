@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QUrl>
@@ -150,6 +151,18 @@ void StepSlider::mousePressEvent(QMouseEvent *event)
     QSlider::mousePressEvent(event);
 }
 
+QPushButton *make_button(const theme::ButtonLook &look, const QString &text, QWidget *parent)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(look.object_name);
+    button->setFont(theme::font(look.font_size, true));
+    button->setFixedSize(look.size);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setAccessibleName(text);
+    return button;
+}
+
 QLabel *make_label(const QString &text, int pixel_size, bool bold, const QColor &color,
                    QWidget *parent)
 {
@@ -207,7 +220,7 @@ QString literal_button_text(const QString &text)
     return escaped;
 }
 
-void add_centred(QBoxLayout *stack, QWidget *widget, Spacing spacing)
+void add_spaced(QBoxLayout *stack, QWidget *widget, Spacing spacing, Qt::Alignment alignment)
 {
     if (spacing.above > 0)
         stack->addSpacing(spacing.above);
@@ -215,27 +228,10 @@ void add_centred(QBoxLayout *stack, QWidget *widget, Spacing spacing)
         auto *row = new QHBoxLayout;
         row->setContentsMargins(spacing.left, 0, spacing.right, 0);
         row->setSpacing(0);
-        row->addWidget(widget, 0, Qt::AlignHCenter);
+        row->addWidget(widget, 0, alignment);
         stack->addLayout(row);
     } else {
-        stack->addWidget(widget, 0, Qt::AlignHCenter);
-    }
-    if (spacing.below > 0)
-        stack->addSpacing(spacing.below);
-}
-
-void add_stretched(QBoxLayout *stack, QWidget *widget, Spacing spacing)
-{
-    if (spacing.above > 0)
-        stack->addSpacing(spacing.above);
-    if (spacing.left > 0 || spacing.right > 0) {
-        auto *row = new QHBoxLayout;
-        row->setContentsMargins(spacing.left, 0, spacing.right, 0);
-        row->setSpacing(0);
-        row->addWidget(widget);
-        stack->addLayout(row);
-    } else {
-        stack->addWidget(widget);
+        stack->addWidget(widget, 0, alignment);
     }
     if (spacing.below > 0)
         stack->addSpacing(spacing.below);

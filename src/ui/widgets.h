@@ -2,12 +2,15 @@
 // label, the mastery slider, and factories for labels that show outside text as it is.
 #pragma once
 
+#include "theme.h"
+
 #include <QColor>
 #include <QLabel>
 #include <QSlider>
 #include <QWidget>
 
 class QBoxLayout;
+class QPushButton;
 
 /// A container with a rounded fill and an optional border, painted directly: cheaper than a
 /// stylesheet and exact in its radius.
@@ -73,6 +76,10 @@ class StepSlider : public QSlider {
     void mousePressEvent(QMouseEvent *event) override;
 };
 
+/// A filled push button drawn as `look`, showing `text`, named for screen readers by its text.
+/// It takes no keyboard focus: keys belong to the window.
+QPushButton *make_button(const theme::ButtonLook &look, const QString &text, QWidget *parent);
+
 /// A label showing `text` literally (no markup), in the given font and colour.
 QLabel *make_label(const QString &text, int pixel_size, bool bold, const QColor &color,
                    QWidget *parent = nullptr);
@@ -107,8 +114,6 @@ struct Spacing {
     int right = 0;
 };
 
-/// Adds `widget` to a vertical `stack`, centred in its width, with `spacing` around it.
-void add_centred(QBoxLayout *stack, QWidget *widget, Spacing spacing);
-
-/// Adds `widget` to a vertical `stack`, stretched across its width less the side spacing.
-void add_stretched(QBoxLayout *stack, QWidget *widget, Spacing spacing);
+/// Adds `widget` to a vertical `stack` with `spacing` around it: stretched across the stack's
+/// width less the side spacing, or placed as `alignment` says (Qt::AlignHCenter to centre it).
+void add_spaced(QBoxLayout *stack, QWidget *widget, Spacing spacing, Qt::Alignment alignment = {});

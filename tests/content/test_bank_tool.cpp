@@ -1,12 +1,15 @@
-// quorvia-bank run as the build runs it: check, dump and embed, their output and failures.
+// quorvia-bank run as the build and the bank's authors run it: check, dump, lint, preview,
+// convert and embed, their output and failures.
 #include "bank_loader.h"
 #include "bank_test_support.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -49,6 +52,18 @@ QStringList literals_of(const QByteArray &source)
     return literals;
 }
 
+// The tool's own usage text, which every wrong call prints.
+QString usage_text()
+{
+    static const QString text = QString::fromUtf8(run_tool({"help"}).out);
+    return text;
+}
+
+QString shipped_bank_path()
+{
+    return QStringLiteral(QUORVIA_DATA_DIR "/questions.json");
+}
+
 } // namespace
 
 class TestBankTool : public QObject {
@@ -64,6 +79,21 @@ class TestBankTool : public QObject {
     void embed_splits_long_text();
     void embed_rewrites_only_on_change();
     void embed_failure_writes_nothing();
+    void help_describes_every_command();
+    void lint_reports_each_kind_of_finding();
+    void lint_names_lines_in_each_form_data();
+    void lint_names_lines_in_each_form();
+    void lint_of_a_clean_bank_succeeds();
+    void lint_of_the_shipped_bank_finds_its_known_slips();
+    void lint_finds_what_the_screen_cuts_off();
+    void preview_writes_the_window_as_png_data();
+    void preview_writes_the_window_as_png();
+    void preview_failures_write_nothing_data();
+    void preview_failures_write_nothing();
+    void convert_round_trips_data();
+    void convert_round_trips();
+    void convert_failures_write_nothing_data();
+    void convert_failures_write_nothing();
 };
 
 void TestBankTool::check_counts_each_form_data()
@@ -96,8 +126,7 @@ void TestBankTool::failures_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
 
-    const QString usage =
-        QStringLiteral("usage: quorvia-bank check FILE | dump FILE | embed FILE OUT\n");
+    const QString usage = usage_text();
     const QString bad = fixture_path("bad_correct.csv");
     const QString missing = fixture_path("no_such_bank.json");
     QTest::newRow("bad correct value") << QStringList{"check", bad} << 1
@@ -106,17 +135,32 @@ void TestBankTool::failures_data()
         << QStringList{"dump", bad} << 1 << bad + " line 4: correct value \"D\" is not A, B or C\n";
     QTest::newRow("missing file") << QStringList{"check", missing} << 1
                                   << missing + ": cannot open: No such file or directory\n";
+    // The system's reason is worded the same in every locale (the suite also runs in German).
+    QTest::newRow("path through a file") << QStringList{"check", bad + "/x.csv"} << 1
+                                         << bad + "/x.csv: cannot open: Not a directory\n";
+    QTest::newRow("output through a file")
+        << QStringList{"embed", fixture_path("sample_bank.json"), bad + "/out.cpp"} << 1
+        << bad + "/out.cpp: cannot write: Not a directory\n";
     QTest::newRow("embedded text with bad fill")
         << QStringList{"check", fixture_path("bad_fill.b64")} << 1
         << fixture_path("bad_fill.b64") + ": invalid base64: incorrect padding\n";
     QTest::newRow("JSON with a byte-order mark")
         << QStringList{"dump", fixture_path("byte_order_mark.json")} << 1
-        << fixture_path("byte_order_mark.json") + ": invalid JSON at byte 0 (line 1, column 1): a "
-                                                  "byte-order mark may not precede the document\n";
+        << fixture_path("byte_order_mark.json") +
+               ": invalid JSON at byte 0 (line 1, column 1): the text starts with a byte-order "
+               "mark; save it as UTF-8 without a byte-order mark\n";
+    QTest::newRow("CSV with a byte-order mark")
+        << QStringList{"check", fixture_path("byte_order_mark.csv")} << 1
+        << fixture_path("byte_order_mark.csv") + " line 1: the file starts with a byte-order mark; "
+                                                 "save it as UTF-8 without a byte-order mark\n";
+    QTest::newRow("lint of a bad bank")
+        << QStringList{"lint", bad} << 1 << bad + " line 4: correct value \"D\" is not A, B or C\n";
     QTest::newRow("no arguments") << QStringList{} << 2 << usage;
     QTest::newRow("unknown command") << QStringList{"show", bad} << 2 << usage;
     QTest::newRow("embed without output") << QStringList{"embed", bad} << 2 << usage;
     QTest::newRow("check with two files") << QStringList{"check", bad, bad} << 2 << usage;
+    QTest::newRow("lint with two files") << QStringList{"lint", bad, bad} << 2 << usage;
+    QTest::newRow("convert without output") << QStringList{"convert", bad} << 2 << usage;
 }
 
 void TestBankTool::failures()
@@ -210,6 +254,358 @@ void TestBankTool::embed_failure_writes_nothing()
     QCOMPARE(run.status, 1);
     QVERIFY(!QFile::exists(out));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+void TestBankTool::help_describes_every_command()
+{
+    const Run run = run_tool({"help"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QByteArray());
+    QVERIFY(run.out.startsWith("usage: quorvia-bank COMMAND FILE [ARGUMENTS]\n"));
+    for (const char *command : {"check", "dump", "lint", "preview", "convert", "embed"}) {
+        // Each command is described and shown in an example call.
+        QVERIFY2(run.out.contains(QByteArray("\n  ") + command + ' '), command);
+        QVERIFY2(run.out.contains(QByteArray("quorvia-bank ") + command + ' '), command);
+    }
+}
+
+void TestBankTool::lint_reports_each_kind_of_finding()
+{
+    const QString file = fixture_path("lint_findings.csv");
+    const Run run = run_tool({"lint", file});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 1);
+    const QStringList expected{
+        "3: warning: answers B and C are the same",
+        "4: warning: the question is empty",
+        "5: warning: answer B is empty, and it is the correct answer",
+        "7: warning: the question holds a line break",
+        "7: warning: answer B has white space at its end",
+        "7: warning: answer B holds a line break",
+        "10: warning: the question has white space at its start",
+        "10: warning: answer B has white space at its end",
+        "10: warning: answer C has white space at its start",
+        "11: warning: answer A holds the control character U+0009",
+        "11: warning: answer B holds the control character U+001B",
+        "12: warning: question text repeats line 2",
+        "12: warning: answers A, B and C are the same",
+        "13: warning: answer A is empty",
+    };
+    QString report;
+    for (const QString &line : expected)
+        report += file + ':' + line + '\n';
+    report += file + ": 14 warnings in 9 questions\n";
+    QCOMPARE(QString::fromUtf8(run.out), report);
+}
+
+void TestBankTool::lint_names_lines_in_each_form_data()
+{
+    // The sample bank's third entry has an empty answer C.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("line");
+    QTest::newRow("JSON, one entry per line") << fixture_path("sample_bank.json") << 4;
+    QTest::newRow("CSV, after its header") << fixture_path("sample_bank.csv") << 4;
+    QTest::newRow("embedded base64 text, by entry number") << fixture_path("sample_bank.b64") << 3;
+}
+
+void TestBankTool::lint_names_lines_in_each_form()
+{
+    QFETCH(QString, file);
+    QFETCH(int, line);
+    const Run run = run_tool({"lint", file});
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromUtf8(run.out),
+             QStringLiteral("%1:%2: warning: answer C is empty\n%1: 1 warning in 4 questions\n")
+                 .arg(file, QString::number(line)));
+}
+
+void TestBankTool::lint_of_a_clean_bank_succeeds()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath("clean.json");
+    write_file(file, "[{\"question\": \"q\", \"answers\": [\"a\", \"b\", \"c\"], \"correct\": 1}]");
+    Run run = run_tool({"lint", file});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QString::fromUtf8(run.out), file + ": no findings in 1 question\n");
+
+    write_file(file, "[]");
+    run = run_tool({"lint", file});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QString::fromUtf8(run.out), file + ": no findings in 0 questions\n");
+}
+
+void TestBankTool::lint_of_the_shipped_bank_finds_its_known_slips()
+{
+    // The shipped bank repeats 27 question texts (26 twice, one three times) and has seven
+    // entries with one empty answer, two of them the correct one; lint reports exactly these,
+    // each at the line of its entry (one entry per line, after the "[" line).
+    const QString file = shipped_bank_path();
+    const QuestionBank bank = load_json_bank(read_file(file), file);
+    const Run run = run_tool({"lint", file});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 1);
+    QStringList lines = QString::fromUtf8(run.out).split('\n');
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines.takeLast(), file + ": 35 warnings in 300 questions");
+
+    static const QRegularExpression finding(
+        "^" + QRegularExpression::escape(file) +
+        R"(:(\d+): warning: (?:question text repeats line (\d+)|answer ([ABC]) is empty(, and it is the correct answer)?)$)");
+    const auto entry_at = [&](const QString &line) -> const Question & {
+        return bank.at(static_cast<std::size_t>(line.toInt() - 2));
+    };
+    QHash<QString, int> repeats_of_first;
+    int empty = 0;
+    int empty_correct = 0;
+    int previous_line = 0;
+    for (const QString &line : std::as_const(lines)) {
+        const QRegularExpressionMatch match = finding.match(line);
+        QVERIFY2(match.hasMatch(), qPrintable(line));
+        QVERIFY2(match.captured(1).toInt() >= previous_line, "findings in line order");
+        previous_line = match.captured(1).toInt();
+        const Question &entry = entry_at(match.captured(1));
+        if (match.hasCaptured(2)) {
+            const Question &first = entry_at(match.captured(2));
+            QVERIFY(match.captured(2).toInt() < match.captured(1).toInt());
+            QCOMPARE(entry.question, first.question);
+            ++repeats_of_first[match.captured(2)];
+        } else {
+            const int letter = match.captured(3).front().unicode() - u'A';
+            QVERIFY(entry.answers[static_cast<std::size_t>(letter)].isEmpty());
+            QCOMPARE(match.hasCaptured(4), entry.correct == letter);
+            ++empty;
+            empty_correct += match.hasCaptured(4) ? 1 : 0;
+        }
+    }
+    QCOMPARE(repeats_of_first.size(), 27);
+    QCOMPARE(std::count(repeats_of_first.cbegin(), repeats_of_first.cend(), 1), 26);
+    QCOMPARE(std::count(repeats_of_first.cbegin(), repeats_of_first.cend(), 2), 1);
+    QCOMPARE(empty, 7);
+    QCOMPARE(empty_correct, 2);
+}
+
+void TestBankTool::lint_finds_what_the_screen_cuts_off()
+{
+    // Laid out on the real question screen at 960 x 720 and 880 x 660: an answer too wide for
+    // its button at both sizes, one too wide only at the smaller, a question with a line too
+    // many for the smaller size and one with too many for both. The buttons' widths follow
+    // from the window's size alone; text widths and line counts from the fonts.
+    const QString file = fixture_path("screen_lint.json");
+    const Run run = run_tool({"lint", file});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 1);
+    QStringList lines = QString::fromUtf8(run.out).split('\n');
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines.takeLast(), file + ": 4 warnings in 5 questions");
+    const QStringList patterns{
+        R"(3: warning: answer A is cut off: at 960 x 720 its text needs (\d+) px and the button )"
+        R"(shows (804) px; at 880 x 660 its text needs \1 px and the button shows (724) px)",
+        R"(4: warning: answer C is cut off: at 880 x 660 its text needs (\d+) px and the button )"
+        R"(shows (724) px)",
+        R"(5: warning: the question is cut off: at 880 x 660 it needs (\d+) lines and the card )"
+        R"(shows (\d+))",
+        R"(6: warning: the question is cut off: at 960 x 720 it needs (\d+) lines and the card )"
+        R"(shows (\d+); at 880 x 660 it needs (\d+) lines and the card shows (\d+))",
+    };
+    QCOMPARE(lines.size(), patterns.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QRegularExpression pattern('^' + QRegularExpression::escape(file + ':') +
+                                         patterns[i] + '$');
+        const QRegularExpressionMatch match = pattern.match(lines[i]);
+        QVERIFY2(match.hasMatch(), qPrintable(lines[i]));
+        // Each pair of numbers is what is needed and what is shown: more is needed.
+        QVERIFY2(match.captured(1).toInt() > match.captured(2).toInt(), qPrintable(lines[i]));
+        if (match.lastCapturedIndex() == 4)
+            QVERIFY2(match.captured(3).toInt() > match.captured(4).toInt(), qPrintable(lines[i]));
+    }
+    // The answer that only the smaller window cuts off fits the larger one's 804 px.
+    QVERIFY(QRegularExpression(R"(needs (\d+) px)").match(lines[1]).captured(1).toInt() <= 804);
+}
+
+void TestBankTool::preview_writes_the_window_as_png_data()
+{
+    QTest::addColumn<QStringList>("choice"); // the optional answer argument
+    QTest::newRow("waiting for an answer") << QStringList{};
+    QTest::newRow("answered B") << QStringList{"B"};
+}
+
+void TestBankTool::preview_writes_the_window_as_png()
+{
+    // Whether it shows the entry as the program does is for the window's tests; here, that a
+    // picture of the window's size is written and nothing else is.
+    QFETCH(QStringList, choice);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString out = dir.filePath("entry.png");
+    const Run run =
+        run_tool(QStringList{"preview", fixture_path("screen_lint.json"), "2", out} + choice);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray());
+    // A PNG file: its signature, then the header chunk with the width and height.
+    const QByteArray png = read_file(out);
+    QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"));
+    QCOMPARE(qFromBigEndian<quint32>(png.constData() + 16), 960u);
+    QCOMPARE(qFromBigEndian<quint32>(png.constData() + 20), 720u);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{"entry.png"});
+}
+
+void TestBankTool::preview_failures_write_nothing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("arguments"); // after the bank; OUT stands for the picture
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message"); // {FILE} stands for the bank's path
+
+    const QString bank = fixture_path("screen_lint.json");
+    const QString size = ": the bank holds 5 questions\n";
+    QTest::newRow("entry 0") << bank << QStringList{"0", "OUT"} << 1
+                             << "{FILE}: entry 0 is out of range" + size;
+    QTest::newRow("negative entry")
+        << bank << QStringList{"-1", "OUT", "A"} << 1 << "{FILE}: entry -1 is out of range" + size;
+    QTest::newRow("entry past the end")
+        << bank << QStringList{"6", "OUT"} << 1 << "{FILE}: entry 6 is out of range" + size;
+    QTest::newRow("no number") << bank << QStringList{"2nd", "OUT"} << 1
+                               << "{FILE}: entry \"2nd\" is not a number" + size;
+    QTest::newRow("one-question bank")
+        << fixture_path("one_question.json") << QStringList{"2", "OUT"} << 1
+        << "{FILE}: entry 2 is out of range: the bank holds 1 question\n";
+    QTest::newRow("bank that does not load")
+        << fixture_path("bad_correct.csv") << QStringList{"1", "OUT"} << 1
+        << "{FILE} line 4: correct value \"D\" is not A, B or C\n";
+    QTest::newRow("no such answer") << bank << QStringList{"1", "OUT", "D"} << 2 << usage_text();
+    QTest::newRow("no output") << bank << QStringList{"1"} << 2 << usage_text();
+}
+
+void TestBankTool::preview_failures_write_nothing()
+{
+    // A preview that fails leaves an existing picture as it was and writes no other file.
+    QFETCH(QString, file);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString out = dir.filePath("entry.png");
+    write_file(out, "earlier picture\n");
+    arguments.replaceInStrings(QRegularExpression("^OUT$"), out);
+
+    const Run run = run_tool(QStringList{"preview", file} + arguments);
+    QCOMPARE(run.status, status);
+    QCOMPARE(QString::fromUtf8(run.err), QString(message).replace("{FILE}", file));
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(read_file(out), QByteArray("earlier picture\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList{"entry.png"});
+}
+
+void TestBankTool::convert_round_trips_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("other_form");
+    QTest::newRow("shipped bank, JSON -> CSV -> JSON") << shipped_bank_path() << ".csv";
+    QTest::newRow("tricky texts, JSON -> CSV -> JSON")
+        << fixture_path("tricky_texts.json") << ".csv";
+    QTest::newRow("tricky texts, CSV -> JSON -> CSV")
+        << fixture_path("tricky_texts.csv") << ".json";
+    QTest::newRow("sample bank, CSV -> JSON -> CSV") << fixture_path("sample_bank.csv") << ".json";
+    QTest::newRow("embedded text -> CSV -> JSON") << fixture_path("sample_bank.b64") << ".csv";
+}
+
+void TestBankTool::convert_round_trips()
+{
+    // Every text comes back exactly, so every step dumps the same bank; what the tool writes is
+    // a fixed point, and the JSON it writes is the form data/questions.json is kept in.
+    QFETCH(QString, input);
+    QFETCH(QString, other_form);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString back_form =
+        other_form == ".csv" ? QStringLiteral(".json") : QStringLiteral(".csv");
+    const QString there = dir.filePath("there" + other_form);
+    const QString back = dir.filePath("back" + back_form);
+    const QString there_again = dir.filePath("there_again" + other_form);
+
+    const Run dumped = run_tool({"dump", input});
+    QCOMPARE(dumped.status, 0);
+    for (const auto &[from, to] : {std::pair{input, there}, {there, back}, {back, there_again}}) {
+        const Run run = run_tool({"convert", from, to});
+        QCOMPARE(run.err, QByteArray());
+        QCOMPARE(run.status, 0);
+        QCOMPARE(run.out, QByteArray());
+        QCOMPARE(run_tool({"dump", to}).out, dumped.out);
+    }
+    QCOMPARE(read_file(there_again), read_file(there));
+    if (input.endsWith(".json"))
+        QCOMPARE(read_file(back), read_file(input));
+    if (input == fixture_path("tricky_texts.csv")) // the two fixtures hold the same bank
+        QCOMPARE(dumped.out, run_tool({"dump", fixture_path("tricky_texts.json")}).out);
+}
+
+void TestBankTool::convert_failures_write_nothing_data()
+{
+    QTest::addColumn<QByteArray>("input_text"); // written to the input file unless empty
+    QTest::addColumn<QString>("input_name");
+    QTest::addColumn<QString>("output_name");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message"); // IN and OUT stand for the two paths
+
+    const QByteArray good = read_fixture("sample_bank.json");
+    QTest::newRow("unknown output ending")
+        << good << "bank.json"
+        << "bank.txt" << 2
+        << "OUT: the name must end in .csv or .json to choose the form to write\n";
+    QTest::newRow("input that does not load")
+        << read_fixture("bad_correct.csv") << "bank.csv"
+        << "bank.json" << 1 << "IN line 4: correct value \"D\" is not A, B or C\n";
+    QTest::newRow("missing input")
+        << QByteArray() << "missing.csv"
+        << "bank.json" << 1 << "IN: cannot open: No such file or directory\n";
+    QTest::newRow("a carriage return CSV cannot keep")
+        << QByteArray(
+               "[\n  {\"question\": \"q\", \"answers\": [\"a\", \"b\", \"c\"], \"correct\": 0},"
+               "\n  {\"question\": \"q\", \"answers\": [\"a\", \"b\\r\\n\", \"c\"], \"correct\": "
+               "0}\n]\n")
+        << "bank.json"
+        << "bank.csv" << 1
+        << "IN line 3: cannot be written as CSV: answer B holds a carriage return, which CSV "
+           "reading turns into a line feed\n";
+    QTest::newRow("an unpaired surrogate in embedded text")
+        << QByteArray(R"([{"question": "\ud800", "answers": ["a", "b", "c"], "correct": 0}])")
+               .toBase64()
+        << "bank.b64"
+        << "bank.csv" << 1
+        << "IN entry 1: cannot be written as CSV: the question holds the unpaired surrogate "
+           "U+D800, which UTF-8 cannot hold\n";
+}
+
+void TestBankTool::convert_failures_write_nothing()
+{
+    // A failed conversion leaves an existing output file as it was and leaves nothing behind.
+    QFETCH(QByteArray, input_text);
+    QFETCH(QString, input_name);
+    QFETCH(QString, output_name);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString input = dir.filePath(input_name);
+    const QString output = dir.filePath(output_name);
+    if (!input_text.isEmpty())
+        write_file(input, input_text);
+    write_file(output, "earlier content\n");
+    const QStringList before = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+
+    const Run run = run_tool({"convert", input, output});
+    QCOMPARE(run.status, status);
+    QCOMPARE(QString::fromUtf8(run.err),
+             QString(message).replace("IN", input).replace("OUT", output));
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(read_file(output), QByteArray("earlier content\n"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
 }
 
 QTEST_GUILESS_MAIN(TestBankTool)

@@ -116,8 +116,8 @@ void TestBase64::embedded_text_data()
            "the text is empty or only white space";
     QTest::newRow("byte-order mark before the document")
         << QByteArray("\xEF\xBB\xBF[]").toBase64() << qsizetype(-1)
-        << "embedded bank: invalid JSON at byte 0 (line 1, column 1): a byte-order mark may not "
-           "precede the document";
+        << "embedded bank: invalid JSON at byte 0 (line 1, column 1): the text starts with a "
+           "byte-order mark; save it as UTF-8 without a byte-order mark";
     QTest::newRow("decoded bytes not UTF-8")
         << QByteArray("[\"\xC0\x80\"]").toBase64() << qsizetype(-1)
         << "embedded bank: invalid UTF-8 in the JSON text at byte 2";

@@ -1,4 +1,5 @@
-// Writing a bank as compact ASCII JSON: the embedded form and the bank tool's dump.
+// Writing a bank as JSON: the compact ASCII form (the embedded form and the bank tool's dump)
+// and the one-entry-per-line form that authors keep in data/questions.json.
 #include "bank_json.h"
 #include "bank_loader.h"
 #include "bank_test_support.h"
@@ -15,6 +16,9 @@ class TestCompactJson : public QObject {
     void escapes();
     void round_trips_data();
     void round_trips();
+    void lines_form_reproduces_the_shipped_file();
+    void lines_form_escapes_data();
+    void lines_form_escapes();
 };
 
 void TestCompactJson::writes_the_sample_entry()
@@ -85,6 +89,51 @@ void TestCompactJson::round_trips()
     for (const char byte : json)
         QVERIFY2(byte >= 0x20 && byte < 0x7f, "the compact form is printable ASCII only");
     QCOMPARE(load_json_bank(json, "x"), bank);
+    QCOMPARE(load_json_bank(bank_to_json_lines(bank), "x"), bank);
+}
+
+void TestCompactJson::lines_form_reproduces_the_shipped_file()
+{
+    const QByteArray shipped = read_fixture("../../data/questions.json");
+    QCOMPARE(bank_to_json_lines(load_json_bank(shipped, "questions.json")), shipped);
+    QCOMPARE(bank_to_json_lines({}), QByteArray("[\n]\n"));
+}
+
+void TestCompactJson::lines_form_escapes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("json");
+
+    QTest::newRow("em dash as UTF-8")
+        << QString::fromUtf8("Nothing \u2014 you") << QByteArray("\"Nothing \xE2\x80\x94 you\"");
+    QTest::newRow("two- and three-byte characters")
+        << QString::fromUtf8("\u00e9\u07ff\u0800\uffff")
+        << QByteArray("\"\xC3\xA9\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\"");
+    QTest::newRow("beyond the BMP as four bytes")
+        << QString::fromUtf8("\U0001F600\U0010FFFF")
+        << QByteArray("\"\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF\"");
+    QTest::newRow("quotes and backslashes") << R"(say "a\b")" << QByteArray(R"("say \"a\\b\"")");
+    QTest::newRow("control characters") << QString(QChar(0)) + "\n\t\x1f\x7f" + QChar(0x85)
+                                        << QByteArray(R"("\u0000\n\t\u001f\u007f\u0085")");
+    QTest::newRow("invisible separators and byte-order mark")
+        << QString(QChar(0x2028)) + QChar(0x2029) + QChar(0xfeff)
+        << QByteArray(R"("\u2028\u2029\ufeff")");
+    QTest::newRow("unpaired surrogates stay escapes")
+        << QString(QChar(0xdc00)) + "x" + QChar(0xd83d) << QByteArray(R"("\udc00x\ud83d")");
+}
+
+void TestCompactJson::lines_form_escapes()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, json);
+    const QuestionBank bank{make_question(text, "a", "b", "c", 1),
+                            make_question("q", "", text, "", 2)};
+    const QByteArray written = bank_to_json_lines(bank);
+    QCOMPARE(written, "[\n  {\"question\": " + json +
+                          R"(, "answers": ["a", "b", "c"], "correct": 1},)" +
+                          "\n  {\"question\": \"q\", \"answers\": [\"\", " + json +
+                          ", \"\"], \"correct\": 2}\n]\n");
+    QCOMPARE(load_json_bank(written, "x"), bank);
 }
 
 QTEST_GUILESS_MAIN(TestCompactJson)

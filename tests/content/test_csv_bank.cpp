@@ -1,5 +1,6 @@
 // The CSV question file: reading records the way a lenient CSV reader with a header row does,
-// the column rules, the reported lines, and where the file is looked for.
+// the column rules, the reported lines, where the file is looked for, and writing it back.
+#include "bank_csv.h"
 #include "bank_loader.h"
 #include "bank_test_support.h"
 
@@ -8,6 +9,9 @@
 #include <QTest>
 
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(Question)
+Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
@@ -39,8 +43,14 @@ class TestCsvBank : public QObject {
     void fails_data();
     void fails();
     void fixture_loads();
+    void entry_lines_data();
+    void entry_lines();
     void file_errors_name_the_path();
     void finds_questions_csv();
+    void writes_csv_data();
+    void writes_csv();
+    void refuses_texts_csv_cannot_keep_data();
+    void refuses_texts_csv_cannot_keep();
 };
 
 void TestCsvBank::loads_data()
@@ -134,6 +144,9 @@ void TestCsvBank::loads_data()
         << QByteArray("Question,answer_a,answer_b,answer_c,correct\n") << QuestionBank{};
     QTest::newRow("byte-order mark header without records")
         << "\xEF\xBB\xBF" + HEADER << QuestionBank{};
+    QTest::newRow("byte-order mark on a column the bank does not use")
+        << "\xEF\xBB\xBFnotes," + HEADER + "n,q,a,b,c,A\n"
+        << QuestionBank{make_question("q", "a", "b", "c", 0)};
 }
 
 void TestCsvBank::loads()
@@ -171,8 +184,19 @@ void TestCsvBank::fails_data()
     QTest::newRow("\"Question\" header fails at the first record")
         << QByteArray("Question,answer_a,answer_b,answer_c,correct\nq,a,b,c,A\n")
         << "questions.csv line 2: the header has no column \"question\"";
+    // The mark is named with its fix, at the line that holds it, but the load still fails only
+    // at the first record.
     QTest::newRow("byte-order mark before question")
-        << "\xEF\xBB\xBF" + HEADER + "q,a,b,c,A\n"
+        << "\xEF\xBB\xBF" + HEADER + "\nq,a,b,c,A\n"
+        << "questions.csv line 1: the file starts with a byte-order mark; save it as UTF-8 "
+           "without a byte-order mark";
+    QTest::newRow("byte-order mark before correct, with CR LF line ends")
+        << QByteArray("\xEF\xBB\xBF"
+                      "correct,question,answer_a,answer_b,answer_c\r\nA,q,a,b,c\r\n")
+        << "questions.csv line 1: the file starts with a byte-order mark; save it as UTF-8 "
+           "without a byte-order mark";
+    QTest::newRow("byte-order mark that is not what spoils the header")
+        << "\xEF\xBB\xBFQuestion,answer_a,answer_b,answer_c,correct\nq,a,b,c,A\n"_ba
         << "questions.csv line 2: the header has no column \"question\"";
     QTest::newRow("empty first line")
         << "\n" + HEADER + "q,a,b,c,A\n"
@@ -217,6 +241,33 @@ void TestCsvBank::fixture_loads()
              fixture_path("bad_correct.csv") + " line 4: correct value \"D\" is not A, B or C");
 }
 
+void TestCsvBank::entry_lines_data()
+{
+    QTest::addColumn<QByteArray>("csv");
+    QTest::addColumn<std::vector<int>>("lines");
+
+    QTest::newRow("one record per line") << HEADER + "q,a,b,c,A\nq,a,b,c,B\n"
+                                         << std::vector<int>{2, 3};
+    QTest::newRow("empty lines and records over several lines")
+        << HEADER + "\n\"two\nlines\",a,b,c,A\n\nq,\"a\n\n\",b,c,B\nq,a,b,c,C"
+        << std::vector<int>{3, 6, 9};
+    QTest::newRow("CR LF and lone CR line ends")
+        << QByteArray("correct,question,answer_a,answer_b,answer_c\r\n\r\nA,\"x\r\ny\",a,b,c\rB,"
+                      "q,a,b,c\r\n")
+        << std::vector<int>{3, 5};
+    QTest::newRow("no records") << HEADER << std::vector<int>{};
+}
+
+void TestCsvBank::entry_lines()
+{
+    QFETCH(QByteArray, csv);
+    QFETCH(std::vector<int>, lines);
+    std::vector<int> found{99}; // whatever it held before is replaced
+    const QuestionBank bank = parse_csv_bank(csv, "questions.csv", &found);
+    QCOMPARE(found, lines);
+    QCOMPARE(bank, parse_csv_bank(csv, "questions.csv"));
+}
+
 void TestCsvBank::file_errors_name_the_path()
 {
     QTemporaryDir dir;
@@ -224,10 +275,13 @@ void TestCsvBank::file_errors_name_the_path()
     const QString missing = dir.filePath("questions.csv");
     QCOMPARE(error_of([&] { load_csv_file(missing); }),
              missing + ": cannot open: No such file or directory");
+    // The system's reason reads the same in every locale, like the rest of the message.
     QVERIFY(QDir(dir.path()).mkdir("folder.csv"));
-    QVERIFY(error_of([&] {
-                load_csv_file(dir.filePath("folder.csv"));
-            }).startsWith(dir.filePath("folder.csv") + ": cannot open: "));
+    QCOMPARE(error_of([&] { load_csv_file(dir.filePath("folder.csv")); }),
+             dir.filePath("folder.csv") + ": cannot open: Is a directory");
+    const QString through_file = fixture_path("sample_bank.csv") + "/questions.csv";
+    QCOMPARE(error_of([&] { load_csv_file(through_file); }),
+             through_file + ": cannot open: Not a directory");
 }
 
 void TestCsvBank::finds_questions_csv()
@@ -248,6 +302,69 @@ void TestCsvBank::finds_questions_csv()
     QCOMPARE(find_questions_csv(program, work), program + "/questions.csv");
     QVERIFY(QFile::remove(work + "/questions.csv"));
     QCOMPARE(find_questions_csv(program, work), program + "/questions.csv");
+}
+
+void TestCsvBank::writes_csv_data()
+{
+    QTest::addColumn<QuestionBank>("bank");
+    QTest::addColumn<QByteArray>("csv");
+
+    QTest::newRow("empty bank") << QuestionBank{} << HEADER;
+    QTest::newRow("plain texts unquoted, each letter")
+        << QuestionBank{make_question("q", "a", "b", "c", 0),
+                        make_question("q2", " a ", "", "c", 1),
+                        make_question("q3", "a", "b", "c", 2)}
+        << HEADER + "q,a,b,c,A\nq2, a ,,c,B\nq3,a,b,c,C\n";
+    QTest::newRow("commas, quotes and line breaks quoted")
+        << QuestionBank{make_question("What does print(\"a, b\") show?", "a, b", "\"a, b\"",
+                                      "one\ntwo\n", 0)}
+        << HEADER +
+               "\"What does print(\"\"a, b\"\") show?\",\"a, b\",\"\"\"a, b\"\"\",\"one\ntwo\n\","
+               "A\n";
+    QTest::newRow("Unicode as UTF-8, a leading U+FEFF kept")
+        << QuestionBank{make_question(QString(QChar(0xfeff)) + "q", QString::fromUtf8("\u2014"),
+                                      QString::fromUtf8("\U0001F600"), "\t", 2)}
+        << HEADER + "\xEF\xBB\xBFq,\xE2\x80\x94,\xF0\x9F\x98\x80,\t,C\n";
+    QTest::newRow("only quotes and empty lines")
+        << QuestionBank{make_question("\"", "\n", "\n\n", "\"\"", 1)}
+        << HEADER + "\"\"\"\",\"\n\",\"\n\n\",\"\"\"\"\"\",B\n";
+}
+
+void TestCsvBank::writes_csv()
+{
+    QFETCH(QuestionBank, bank);
+    QFETCH(QByteArray, csv);
+    QCOMPARE(bank_to_csv(bank, "x"), csv);
+    QCOMPARE(parse_csv_bank(csv, "x"), bank);
+}
+
+void TestCsvBank::refuses_texts_csv_cannot_keep_data()
+{
+    QTest::addColumn<Question>("entry");
+    QTest::addColumn<QString>("obstacle");
+
+    QTest::newRow("carriage return") << make_question("one\r\ntwo", "a", "b", "c", 0)
+                                     << "the question holds a carriage return, which CSV "
+                                        "reading turns into a line feed";
+    QTest::newRow("NUL") << make_question("q", "a", "b", QString(QChar(0)), 0)
+                         << "answer C holds a NUL character, which the CSV reader refuses";
+    QTest::newRow("unpaired surrogate")
+        << make_question("q", "a", QString(QChar(0xdbff)) + "x", "c", 0)
+        << "answer B holds the unpaired surrogate U+DBFF, which UTF-8 cannot hold";
+    QTest::newRow("the first field in order is named")
+        << make_question("q", "\r", "\r", "c", 0)
+        << "answer A holds a carriage return, which CSV reading turns into a line feed";
+}
+
+void TestCsvBank::refuses_texts_csv_cannot_keep()
+{
+    QFETCH(Question, entry);
+    QFETCH(QString, obstacle);
+    QCOMPARE(csv_obstacle(entry), obstacle);
+    const QuestionBank bank{make_question("fine", "a", "b", "c", 0), entry};
+    QCOMPARE(error_of([&] { bank_to_csv(bank, "out.csv"); }),
+             "out.csv entry 2: cannot be written as CSV: " + obstacle);
+    QCOMPARE(csv_obstacle(make_question("paired \U0001F600", "\n", "\"", "", 0)), QString());
 }
 
 QTEST_GUILESS_MAIN(TestCsvBank)

@@ -37,6 +37,8 @@ QByteArray entry_with(const QByteArray &members)
 
 } // namespace
 
+Q_DECLARE_METATYPE(std::vector<int>)
+
 class TestJsonBank : public QObject {
     Q_OBJECT
 
@@ -46,6 +48,8 @@ class TestJsonBank : public QObject {
     void fails_data();
     void fails();
     void fixture_loads();
+    void entry_lines_data();
+    void entry_lines();
 };
 
 void TestJsonBank::loads_data()
@@ -127,8 +131,8 @@ void TestJsonBank::fails_data()
     // Documents that are not JSON.
     QTest::newRow("byte-order mark before the document")
         << QByteArray("\xEF\xBB\xBF[]")
-        << "x: invalid JSON at byte 0 (line 1, column 1): a byte-order mark may not precede the "
-           "document";
+        << "x: invalid JSON at byte 0 (line 1, column 1): the text starts with a byte-order mark; "
+           "save it as UTF-8 without a byte-order mark";
     QTest::newRow("white space only") << QByteArray(" \n ")
                                       << "x: invalid JSON at byte 3 (line 2, column 2): there is "
                                          "no JSON document, the text is empty or only white space";
@@ -261,6 +265,33 @@ void TestJsonBank::fixture_loads()
     QCOMPARE(load_json_bank(read_fixture("sample_bank.json"), "sample_bank.json"), sample_bank());
     QCOMPARE(load_json_bank(read_fixture("sample_bank.compact.json"), "sample_bank.compact.json"),
              sample_bank());
+}
+
+void TestJsonBank::entry_lines_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<std::vector<int>>("lines");
+
+    const QByteArray entry = R"({"question": "q", "answers": ["a", "b", "c"], "correct": 0})";
+    QTest::newRow("all on one line") << "[" + entry + ", " + entry + "]" << std::vector<int>{1, 1};
+    QTest::newRow("one entry per line") << "[\n  " + entry + ",\n  " + entry + "\n]\n"
+                                        << std::vector<int>{2, 3};
+    QTest::newRow("entries over several lines, line breaks escaped in texts")
+        << "\n\n[\n{\n \"question\": \"one\\ntwo\",\n \"answers\": [\"a\",\n\"b\", \"c\"],\n "
+           "\"correct\": 1\n},\n\n\n" +
+               entry + ",\r\n" + entry + "]"
+        << std::vector<int>{4, 12, 13};
+    QTest::newRow("empty array") << QByteArray("[\n]") << std::vector<int>{};
+}
+
+void TestJsonBank::entry_lines()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(std::vector<int>, lines);
+    std::vector<int> found{99}; // whatever it held before is replaced
+    const QuestionBank bank = load_json_bank(json, "x", &found);
+    QCOMPARE(found, lines);
+    QCOMPARE(bank, load_json_bank(json, "x"));
 }
 
 QTEST_GUILESS_MAIN(TestJsonBank)

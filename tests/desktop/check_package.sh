@@ -43,6 +43,8 @@ echo "Depends: $depends"
 # Taken from the linked libraries, so the Qt 6 widgets library must be among them.
 grep -Eq "(^|, )libqt6widgets6( |,|$)" <<<"$depends" || fail "Depends lacks libqt6widgets6"
 grep -Eq "(^|, )libc6( |,|$)" <<<"$depends" || fail "Depends lacks libc6"
+# Wayland desktops get Qt's Wayland platform plugin with it.
+grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$(field Recommends)" || fail "Recommends lacks qt6-wayland"
 
 # Contents: the program under /usr/bin, the desktop files under /usr/share, nothing else.
 listing=$(dpkg-deb -c "$deb")

@@ -10,7 +10,8 @@ app_id=$2
 status=0
 
 desktop_file=$prefix/share/applications/$app_id.desktop
-if ! output=$(desktop-file-validate "$desktop_file" 2>&1); then
+# The C locale keeps the words "error" and "warning" that the output is searched for.
+if ! output=$(LC_ALL=C desktop-file-validate "$desktop_file" 2>&1); then
     status=1
 fi
 [ -z "$output" ] || echo "$output"

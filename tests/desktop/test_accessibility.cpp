@@ -21,6 +21,8 @@ struct Node {
     QString description;
     QAccessible::Role role;
     QObject *object;
+    QRect rect; // on the screen
+    int child_count;
 };
 
 // Every object below `root`, found by walking the accessibility tree rather than the widgets.
@@ -31,7 +33,7 @@ QList<Node> accessible_tree(QObject *root)
         if (!node || !node->isValid())
             return;
         nodes.append({node->text(QAccessible::Name), node->text(QAccessible::Description),
-                      node->role(), node->object()});
+                      node->role(), node->object(), node->rect(), node->childCount()});
         for (int i = 0; i < node->childCount(); ++i)
             walk(node->child(i));
     };
@@ -74,14 +76,6 @@ QStringList updates_for(QObject *object, QAccessible::Event type)
     return names;
 }
 
-void start_on_cpu_question(QuorviaApp &app, QuorviaProbe &probe)
-{
-    find_button(&app, QStringLiteral("START TRAINING"))->click();
-    probe.session().current_round = {0, 1};
-    probe.session().current_index = 0;
-    probe.show_question();
-}
-
 InfoPopup *open_popup(QuorviaApp &app)
 {
     for (InfoPopup *popup : app.findChildren<InfoPopup *>()) {
@@ -95,21 +89,16 @@ InfoPopup *open_popup(QuorviaApp &app)
 // "popup").
 QWidget *show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString &screen)
 {
-    if (screen == u"question" || screen == u"results") {
-        start_on_cpu_question(app, probe);
-        TrainingSession &session = probe.session();
-        session.score = screen == u"question" ? 35 : 45;
-        session.streak = 2;
-        session.best_streak = 3;
-        session.total_answered = 5;
-        session.total_correct = 4;
-        session.total_wrong = 1;
-        session.learned_count = 1;
-        session.round_number = 3;
-        if (screen == u"question")
-            probe.show_question();
-        else
-            app.show_results();
+    if (screen == u"question") {
+        // At level 3 the CPU question answered wrong three times while the other is learned:
+        // round 4 asks it again.
+        play(probe.session(), probe.bank(), QStringLiteral("010101"));
+        probe.show_question();
+    } else if (screen == u"results") {
+        // The two-question session at level 2: 5 answers, 4 correct, 45 points in 3 rounds.
+        probe.session().set_required_correct(2);
+        play(probe.session(), probe.bank(), QStringLiteral("10111"));
+        app.show_results();
     } else if (screen == u"popup") {
         find_button(&app, QStringLiteral("START TRAINING"))->click();
         for (int answer = 1; answer <= 25; ++answer) {
@@ -122,6 +111,18 @@ QWidget *show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString &screen
     }
     QApplication::processEvents();
     return &app;
+}
+
+// What a screen reader reads when it goes through the window: the named objects without
+// children, in the order of the tree.
+QList<Node> reading_order(const QList<Node> &nodes)
+{
+    QList<Node> read;
+    for (const Node &node : nodes) {
+        if (node.child_count == 0 && !node.name.trimmed().isEmpty())
+            read.append(node);
+    }
+    return read;
 }
 
 } // namespace
@@ -137,6 +138,10 @@ class TestAccessibility : public QObject {
     void names_and_roles();
     void every_control_is_named_data();
     void every_control_is_named();
+    void reading_order_follows_the_screen_data();
+    void reading_order_follows_the_screen();
+    void each_value_is_read_once_data();
+    void each_value_is_read_once();
     void outcome_is_announced_data();
     void outcome_is_announced();
     void popup_is_a_dialog_with_its_message();
@@ -202,15 +207,15 @@ void TestAccessibility::names_and_roles_data()
                               << "Answer C: Central Programming Utility" << int(QAccessible::Button)
                               << "";
     QTest::newRow("score") << "question"
-                           << "Score: 35" << int(QAccessible::StaticText) << "";
+                           << "Score: 30" << int(QAccessible::StaticText) << "";
     QTest::newRow("streak") << "question"
-                            << "Streak: 2" << int(QAccessible::StaticText) << "";
+                            << "Streak: 1" << int(QAccessible::StaticText) << "";
     QTest::newRow("correct") << "question"
-                             << "Correct: 4" << int(QAccessible::StaticText) << "";
+                             << "Correct: 3" << int(QAccessible::StaticText) << "";
     QTest::newRow("wrong") << "question"
-                           << "Wrong: 1" << int(QAccessible::StaticText) << "";
+                           << "Wrong: 3" << int(QAccessible::StaticText) << "";
     QTest::newRow("quote") << "question"
-                           << "Quote: 80%" << int(QAccessible::StaticText) << "";
+                           << "Quote: 50%" << int(QAccessible::StaticText) << "";
     QTest::newRow("learned") << "question"
                              << "Learned: 1 of 2 questions" << int(QAccessible::StaticText) << "";
     QTest::newRow("slots") << "question"
@@ -258,10 +263,9 @@ void TestAccessibility::names_and_roles()
     QFETCH(QString, screen);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    QuorviaApp app(inputs_with(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(in_bank_order(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     QWidget *window = show_screen(app, probe, screen);
     QVERIFY(window);
 
@@ -284,16 +288,27 @@ void TestAccessibility::every_control_is_named()
 {
     // Every button, slider, text and picture a user can see is in the tree with a name.
     QFETCH(QString, screen);
-    QuorviaApp app(inputs_with(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(in_bank_order(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     QWidget *window = show_screen(app, probe, screen);
     QVERIFY(window);
 
-    QSet<QObject *> in_tree;
+    QHash<QObject *, Node> in_tree;
     for (const Node &node : accessible_tree(window))
-        in_tree.insert(node.object);
+        in_tree.insert(node.object, node);
+    // A label inside an item that is read as one (a statistic's caption and value) is read
+    // through that item, whose name must then say what the label shows.
+    const auto read_through_item = [&](QWidget *label) {
+        const QString shown = label->property("text").toString();
+        for (QWidget *above = label->parentWidget(); above && above != window;
+             above = above->parentWidget()) {
+            const auto item = in_tree.constFind(above);
+            if (item != in_tree.cend() && item->child_count == 0)
+                return item->name.contains(shown, Qt::CaseInsensitive);
+        }
+        return false;
+    };
     int checked = 0;
     for (QWidget *widget : window->findChildren<QWidget *>()) {
         const bool control = qobject_cast<QAbstractButton *>(widget) ||
@@ -304,6 +319,12 @@ void TestAccessibility::every_control_is_named()
         const QString what = QStringLiteral("%1 \"%2\"")
                                  .arg(QLatin1String(widget->metaObject()->className()),
                                       widget->property("text").toString());
+        if (qobject_cast<QLabel *>(widget) && !in_tree.contains(widget)) {
+            QVERIFY2(read_through_item(widget),
+                     qPrintable(what + QStringLiteral(" is not in the accessibility tree")));
+            ++checked;
+            continue;
+        }
         QVERIFY2(in_tree.contains(widget),
                  qPrintable(what + QStringLiteral(" is not in the accessibility tree")));
         QAccessibleInterface *node = QAccessible::queryAccessibleInterface(widget);
@@ -312,6 +333,144 @@ void TestAccessibility::every_control_is_named()
         ++checked;
     }
     QVERIFY(checked >= 5);
+}
+
+void TestAccessibility::reading_order_follows_the_screen_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const char *screen : {"welcome", "question", "results", "popup"})
+        QTest::newRow(screen) << QString::fromLatin1(screen);
+}
+
+void TestAccessibility::reading_order_follows_the_screen()
+{
+    // Read in tree order, the window goes from the top down and, within a row, from the left.
+    QFETCH(QString, screen);
+    TestWindow app(in_bank_order(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
+    QWidget *window = show_screen(app, probe, screen);
+    QVERIFY(window);
+
+    const QList<Node> read = reading_order(accessible_tree(window));
+    QVERIFY(read.size() >= 5);
+    for (qsizetype i = 1; i < read.size(); ++i) {
+        const Node &before = read[i - 1];
+        const Node &next = read[i];
+        const bool below = next.rect.center().y() > before.rect.bottom();
+        const bool same_row =
+            next.rect.top() <= before.rect.bottom() && before.rect.top() <= next.rect.bottom();
+        const bool right_of = next.rect.left() > before.rect.right();
+        QVERIFY2(below || (same_row && right_of),
+                 qPrintable(QStringLiteral("\"%1\" at (%2, %3) is read after \"%4\" at (%5, %6)")
+                                .arg(next.name)
+                                .arg(next.rect.x())
+                                .arg(next.rect.y())
+                                .arg(before.name)
+                                .arg(before.rect.x())
+                                .arg(before.rect.y())));
+    }
+
+    if (screen == u"question") {
+        // The header's badges, as they stand from the left.
+        const QStringList shown{"Score: 30", "Streak: 1", "Correct: 3", "Wrong: 3", "Quote: 50%"};
+        QStringList badges;
+        for (const Node &node : read) {
+            if (shown.contains(node.name))
+                badges.append(node.name);
+        }
+        QCOMPARE(badges, shown);
+    }
+}
+
+void TestAccessibility::each_value_is_read_once_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption"); // as shown, and not read on its own
+    QTest::addColumn<QString>("value");   // likewise
+
+    QTest::newRow("score") << "question"
+                           << "Score: 30"
+                           << "SCORE"
+                           << "30";
+    QTest::newRow("streak") << "question"
+                            << "Streak: 1"
+                            << "STREAK"
+                            << "1";
+    QTest::newRow("correct") << "question"
+                             << "Correct: 3"
+                             << "CORRECT"
+                             << "3";
+    QTest::newRow("wrong") << "question"
+                           << "Wrong: 3"
+                           << "WRONG"
+                           << "3";
+    QTest::newRow("quote") << "question"
+                           << "Quote: 50%"
+                           << "QUOTE"
+                           << "50%";
+    QTest::newRow("final score") << "results"
+                                 << "Final score: 45"
+                                 << "FINAL SCORE"
+                                 << "45";
+    QTest::newRow("total questions") << "results"
+                                     << "Total Questions: 2"
+                                     << "Total Questions"
+                                     << "2";
+    QTest::newRow("total answered") << "results"
+                                    << "Total Answered: 5"
+                                    << "Total Answered"
+                                    << "5";
+    QTest::newRow("rounds") << "results"
+                            << "Rounds Played: 3"
+                            << "Rounds Played"
+                            << "3";
+    QTest::newRow("correct answers") << "results"
+                                     << "Correct Answers: 4"
+                                     << "Correct Answers"
+                                     << "4";
+    QTest::newRow("wrong answers") << "results"
+                                   << "Wrong Answers: 1"
+                                   << "Wrong Answers"
+                                   << "1";
+    QTest::newRow("success rate") << "results"
+                                  << "Success Rate: 80.0%"
+                                  << "Success Rate"
+                                  << "80.0%";
+    QTest::newRow("best streak") << "results"
+                                 << "Best Streak: 3"
+                                 << "Best Streak"
+                                 << "3";
+}
+
+void TestAccessibility::each_value_is_read_once()
+{
+    // A statistic is one item, caption and value together; neither is read again by itself.
+    QFETCH(QString, screen);
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, value);
+    TestWindow app(in_bank_order(cpu_bank()));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
+    QWidget *window = show_screen(app, probe, screen);
+    QVERIFY(window);
+
+    const QList<Node> nodes = accessible_tree(window);
+    QStringList names;
+    for (const Node &node : nodes)
+        names.append(node.name);
+    QCOMPARE(names.count(name), 1);
+    const Node *item = find_node(nodes, name);
+    QCOMPARE(item->role, QAccessible::StaticText);
+    QCOMPARE(item->child_count, 0);
+    QVERIFY2(!names.contains(caption), qPrintable(caption + QStringLiteral(" is read alone")));
+    QVERIFY2(!names.contains(value), qPrintable(value + QStringLiteral(" is read alone")));
+    // The item is the container of the two labels that show the statistic.
+    auto *shown = qobject_cast<QWidget *>(item->object);
+    QVERIFY(shown);
+    QVERIFY(find_label(shown, caption) && find_label(shown, value));
 }
 
 void TestAccessibility::outcome_is_announced_data()
@@ -341,12 +500,15 @@ void TestAccessibility::outcome_is_announced()
     QFETCH(int, key);
     QFETCH(int, choice);
     QFETCH(QString, announced);
-    QuorviaApp app(inputs_with(cpu_bank(), show_correct));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
-    start_on_cpu_question(app, probe);
-    probe.session().streak = streak_before;
+    // The CPU question after `streak_before` others answered right.
+    QuestionBank bank = numbered_bank(streak_before);
+    bank.push_back(cpu_bank().front());
+    TestWindow app(in_bank_order(bank, show_correct));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    play(probe.session(), probe.bank(), QString(streak_before, u'1'));
+    probe.show_question();
     QLabel *feedback = probe.feedback();
     QVERIFY(feedback);
     g_updates.clear();
@@ -355,7 +517,7 @@ void TestAccessibility::outcome_is_announced()
         QTest::keyClick(&app, Qt::Key(key));
     else
         QTest::mouseClick(probe.answer_buttons().at(choice), Qt::LeftButton);
-    QVERIFY(probe.auto_advance_id() != 0); // the answer was taken
+    QVERIFY(probe.pause_running()); // the answer was taken
 
     QCOMPARE(feedback->text(), announced);
     QCOMPARE(updates_for(feedback, QAccessible::NameChanged), QStringList{announced});
@@ -374,10 +536,9 @@ void TestAccessibility::outcome_is_announced()
 void TestAccessibility::popup_is_a_dialog_with_its_message()
 {
     // Opening the popup, a screen reader reads the dialog's name and the fact it tells.
-    QuorviaApp app(inputs_with(numbered_bank(30)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(30));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     QWidget *popup = show_screen(app, probe, QStringLiteral("popup"));
     QVERIFY(popup);
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(popup);
@@ -390,10 +551,9 @@ void TestAccessibility::popup_is_a_dialog_with_its_message()
 void TestAccessibility::slider_reads_and_sets_the_level()
 {
     // A screen reader reads the level from the slider and can set it without keyboard focus.
-    QuorviaApp app(inputs_with(cpu_bank()));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(cpu_bank());
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     auto *slider = app.findChild<QSlider *>();
     QVERIFY(slider);
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(slider);
@@ -404,7 +564,7 @@ void TestAccessibility::slider_reads_and_sets_the_level()
     QCOMPARE(value->maximumValue().toInt(), 5);
 
     value->setCurrentValue(5);
-    QCOMPARE(probe.session().required_correct, 5);
+    QCOMPARE(probe.session().required_correct(), 5);
     QCOMPARE(probe.rep_value()->text(), QStringLiteral("5"));
     QCOMPARE(QAccessible::queryAccessibleInterface(probe.rep_value())->text(QAccessible::Name),
              QStringLiteral("Mastery level: 5"));
@@ -423,10 +583,9 @@ void TestAccessibility::links_can_be_followed()
 {
     // The link's press action opens the website, as a click does; the popup stays open.
     QFETCH(QString, screen);
-    QuorviaApp app(inputs_with(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(in_bank_order(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     QWidget *window = show_screen(app, probe, screen);
     QVERIFY(window);
     auto *link = window->findChild<LinkLabel *>();
@@ -441,8 +600,7 @@ void TestAccessibility::links_can_be_followed()
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(m_urls.opened, QList<QUrl>{QUrl(QString::fromUtf8(WEBSITE_URL))});
     QCOMPARE(probe.popup_open(), screen == u"popup");
-    QCOMPARE(probe.screen(),
-             screen == u"popup" ? QStringLiteral("quiz") : QStringLiteral("welcome"));
+    QCOMPARE(probe.screen(), screen == u"popup" ? Screen::Quiz : Screen::Welcome);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -59,7 +59,7 @@ struct Scene {
 Scene build_scene(const QString &screen)
 {
     Scene scene;
-    scene.app = std::make_unique<QuorviaApp>(inputs_with(bank(), true));
+    scene.app = std::make_unique<QuorviaApp>(in_bank_order(bank(), true));
     QuorviaApp &app = *scene.app;
     QuorviaProbe probe(app);
     app.show();
@@ -73,9 +73,6 @@ Scene build_scene(const QString &screen)
     };
     if (screen != u"welcome") {
         find_button(&app, QStringLiteral("START TRAINING"))->click();
-        probe.session().current_round.resize(probe.session().questions.size());
-        std::iota(probe.session().current_round.begin(), probe.session().current_round.end(), 0);
-        probe.show_question();
     }
     if (screen == u"wrong answer") {
         answer(false);

@@ -1,8 +1,10 @@
-// The window on a high-density screen. The same program runs twice: at scale 1 it checks the
-// pictures and writes reference grabs and geometry; at scale 2 (QT_SCALE_FACTOR=2) it checks
-// that everything has doubled: the grabs are the references at twice the size, with the same
-// layout in logical pixels and the same colours at chosen places, and the logo is drawn from
-// the full picture at twice the pixels, not enlarged from the small bitmap.
+// The window on a high-density screen. The same program runs at scale 1, where it checks the
+// pictures and writes reference grabs and geometry, and then at the scales 1.25, 1.5 and 2
+// (QT_SCALE_FACTOR), where it checks that everything has grown by that factor: the grabs of
+// every screen and the popup are the references at that size, with the same layout in logical
+// pixels and the same colours at chosen places, and the logo is drawn from the full picture at
+// the screen's pixels, not enlarged from the small bitmap.
+#include "build_settings.h"
 #include "images.h"
 #include "quorvia_probe.h"
 #include "theme.h"
@@ -88,8 +90,6 @@ QList<Landmark> show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString 
                  {QStringLiteral("level value"), probe.rep_value(), QColor()}};
     } else if (screen == u"question") {
         find_button(&app, QStringLiteral("START TRAINING"))->click();
-        probe.session().current_round = {0, 1};
-        probe.show_question();
         QWidget *badge = parent_of_label(&app, QStringLiteral("SCORE"));
         marks = {
             {QStringLiteral("answer A"), probe.answer_buttons().value(0), BADGE_GREY},
@@ -101,12 +101,9 @@ QList<Landmark> show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString 
             {QStringLiteral("question text"),
              find_label(&app, QStringLiteral("What does CPU stand for?")), QColor()}};
     } else if (screen == u"results") {
-        find_button(&app, QStringLiteral("START TRAINING"))->click();
-        TrainingSession &session = probe.session();
-        session.total_answered = 5;
-        session.total_correct = 4;
-        session.total_wrong = 1;
-        session.score = 45;
+        // The two-question session at level 2: 5 answers, 4 correct, 45 points.
+        probe.session().set_required_correct(2);
+        play(probe.session(), probe.bank(), QStringLiteral("10111"));
         app.show_results();
         QWidget *row = parent_of_label(&app, QStringLiteral("Success Rate"));
         marks = {
@@ -116,6 +113,28 @@ QList<Landmark> show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString 
              GREEN},
             {QStringLiteral("statistics card"), row ? row->parentWidget() : nullptr, CARD_COLOR},
             {QStringLiteral("final score"), find_label(&app, QStringLiteral("45")), QColor()}};
+    } else if (screen == u"popup") {
+        // Answer C is wrong for both questions: 25 wrong answers open the popup.
+        QTest::mouseClick(find_button(&app, QStringLiteral("START TRAINING")), Qt::LeftButton);
+        for (int answered = 0; answered < 25 && probe.answer_buttons().size() == 3; ++answered) {
+            QTest::mouseClick(probe.answer_buttons().value(2), Qt::LeftButton);
+            probe.expire_pause();
+        }
+        QWidget *popup = nullptr;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window != &app && window->isVisible())
+                popup = window;
+        }
+        if (popup) {
+            marks = {{QStringLiteral("continue button"),
+                      find_button(popup, QStringLiteral("CONTINUE")), GOLD},
+                     {QStringLiteral("website button"),
+                      find_button(popup, QStringLiteral("OPEN WEBSITE")), TEAL},
+                     {QStringLiteral("popup heading"),
+                      find_label(popup, QStringLiteral("TALUVE online Academy")), QColor()},
+                     {QStringLiteral("popup link"),
+                      find_label(popup, QString::fromUtf8(WEBSITE_URL)), QColor()}};
+        }
     }
     QTest::mouseMove(&app, QPoint(2, 2)); // no hover colour anywhere
     QApplication::processEvents();
@@ -162,9 +181,10 @@ void TestHighDensity::initTestCase()
 {
     m_ratio = qApp->devicePixelRatio();
     qInfo("device pixel ratio %g", m_ratio);
-    QVERIFY2(m_ratio == 1 || m_ratio == 2, "run with QT_SCALE_FACTOR 1 or 2");
-    if (qEnvironmentVariable("QT_SCALE_FACTOR") == u"2")
-        QCOMPARE(m_ratio, 2.0);
+    QVERIFY2(QList<qreal>({1, 1.25, 1.5, 2}).contains(m_ratio),
+             "run with QT_SCALE_FACTOR 1, 1.25, 1.5 or 2");
+    if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR"))
+        QCOMPARE(m_ratio, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
 }
 
 void TestHighDensity::logo_is_drawn_from_the_full_picture_data()
@@ -206,10 +226,9 @@ void TestHighDensity::logo_is_drawn_from_the_full_picture()
 void TestHighDensity::logo_is_crisp_on_screen()
 {
     // The welcome screen shows the logo's pixels one to one, without scaling them again.
-    QuorviaApp app(inputs_with(cpu_bank()));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(cpu_bank());
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     QLabel *logo = nullptr;
     for (QLabel *label : app.findChildren<QLabel *>()) {
         if (!label->pixmap().isNull())
@@ -226,8 +245,8 @@ void TestHighDensity::logo_is_crisp_on_screen()
 void TestHighDensity::icon_is_the_full_picture()
 {
     // The window icon keeps the 192 px picture, so a large task-bar icon is not enlarged.
-    QuorviaApp app(inputs_with(cpu_bank()));
-    QuorviaProbe probe(app);
+    TestWindow app(cpu_bank());
+    QuorviaProbe &probe = app.probe;
     QVERIFY(probe.icon_photo());
     QCOMPARE(probe.icon_photo()->size(), QSize(192, 192));
     const QPixmap large = app.windowIcon().pixmap(QSize(64, 64), m_ratio);
@@ -237,7 +256,7 @@ void TestHighDensity::icon_is_the_full_picture()
 void TestHighDensity::screens_scale_as_a_whole_data()
 {
     QTest::addColumn<QString>("screen");
-    for (const char *screen : {"welcome", "question", "results"})
+    for (const char *screen : {"welcome", "question", "results", "popup"})
         QTest::newRow(screen) << QString::fromLatin1(screen);
 }
 
@@ -245,13 +264,14 @@ void TestHighDensity::screens_scale_as_a_whole()
 {
     // At scale 2 a grab is the scale-1 grab doubled: same layout, same colours.
     QFETCH(QString, screen);
-    QuorviaApp app(inputs_with(cpu_bank()));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(in_bank_order(cpu_bank()));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     const QList<Landmark> marks = show_screen(app, probe, screen);
-    const QImage grab = app.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(grab.size(), app.size() * m_ratio);
+    QVERIFY(!marks.isEmpty() && marks.first().widget);
+    QWidget *window = marks.first().widget->window(); // the main window or the popup
+    const QImage grab = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(grab.size(), window->size() * m_ratio);
 
     // Every landmark shows its fill at its sample point, at either scale.
     QJsonObject geometry;
@@ -269,6 +289,20 @@ void TestHighDensity::screens_scale_as_a_whole()
     }
     QVERIFY(channel_distance(grab.pixel(QPoint(4, 4) * m_ratio), BG_COLOR.rgb()) == 0);
 
+    // No text is cut off: every label and button is at least as large as its text asks.
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->text().isEmpty())
+            continue;
+        const QSize needed =
+            label->wordWrap() ? QSize(0, label->heightForWidth(label->width())) : label->sizeHint();
+        QVERIFY2(label->width() >= needed.width() && label->height() >= needed.height(),
+                 qPrintable(label->text()));
+    }
+    for (const QPushButton *button : window->findChildren<QPushButton *>()) {
+        QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) <= button->width(),
+                 qPrintable(button->text()));
+    }
+
     const QString stem = REFERENCE_DIR + QLatin1Char('/') + screen;
     if (m_ratio == 1) {
         QVERIFY(grab.save(stem + QStringLiteral("-scale1.png")));
@@ -278,29 +312,33 @@ void TestHighDensity::screens_scale_as_a_whole()
         return;
     }
 
-    QVERIFY(grab.save(stem + QStringLiteral("-scale2.png")));
+    QVERIFY(grab.save(stem + QStringLiteral("-scale%1.png").arg(m_ratio)));
     const QImage reference =
         QImage(stem + QStringLiteral("-scale1.png")).convertToFormat(QImage::Format_RGB32);
     QFile file(stem + QStringLiteral("-scale1.json"));
     QVERIFY2(!reference.isNull() && file.open(QIODevice::ReadOnly),
              "no scale-1 reference: run ui-high-density-scale1 first");
     const QJsonObject reference_geometry = QJsonDocument::fromJson(file.readAll()).object();
-    QCOMPARE(grab.size(), reference.size() * 2);
+    QCOMPARE(grab.size(), reference.size() * m_ratio);
 
     // The same layout in logical pixels, so every distance on screen has doubled.
     for (const Landmark &mark : marks)
         QCOMPARE(rect_from_json(reference_geometry.value(mark.name)), window_rect(mark.widget));
 
-    // Flat places: each 2 x 2 block of the scale-2 grab is the scale-1 pixel.
+    // Flat places: the pixels of the scaled grab that cover a scale-1 pixel (a 2 x 2 block at
+    // scale 2) show its colour.
     for (const Landmark &mark : marks) {
         if (!mark.fill.isValid())
             continue;
         const QPoint at = sample_point(window_rect(mark.widget));
-        for (const QPoint offset : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
-            QCOMPARE(QColor(grab.pixel(at * 2 + offset)), QColor(reference.pixel(at)));
+        const auto first = [this](int v) { return int(std::ceil(v * m_ratio)); };
+        for (int y = first(at.y()); y < first(at.y() + 1); ++y) {
+            for (int x = first(at.x()); x < first(at.x() + 1); ++x)
+                QCOMPARE(QColor(grab.pixel(x, y)), QColor(reference.pixel(at)));
+        }
     }
 
-    // Everywhere: the scale-2 grab brought down to scale 1 matches the reference but for the
+    // Everywhere: the scaled grab brought down to scale 1 matches the reference but for the
     // finer edges of text and rounded corners.
     const QImage halved =
         grab.scaled(reference.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -312,8 +350,11 @@ void TestHighDensity::screens_scale_as_a_whole()
         }
     }
     const double share = double(off) / (reference.width() * reference.height());
-    qInfo("%.3f %% of pixels differ clearly after halving", share * 100);
-    QVERIFY(share < 0.01);
+    qInfo("%.3f %% of pixels differ clearly after scaling down", share * 100);
+    // At a fractional scale most widget edges fall between two device pixels, so text and
+    // outlines shift by half a pixel: twice the share of edge pixels is fine there.
+    const bool fractional = m_ratio != std::floor(m_ratio);
+    QVERIFY(share < (fractional ? 0.02 : 0.01));
 }
 
 QTEST_MAIN(TestHighDensity)

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -25,31 +26,53 @@ QuestionBank make_bank(int size)
     return bank;
 }
 
-// Answers the current question correctly or wrongly and moves on like the window does.
+TrainingSession seeded(std::uint64_t seed)
+{
+    return TrainingSession(shuffle_with(std::mt19937_64(seed)));
+}
+
+// Deals the rounds in the given orders, one per round; each must be an order of the round.
+RoundShuffle scripted(std::vector<std::vector<std::size_t>> orders)
+{
+    return [orders = std::move(orders),
+            next = std::size_t(0)](std::vector<std::size_t> &round) mutable {
+        QVERIFY(next < orders.size());
+        std::vector<std::size_t> dealt = orders[next++];
+        std::vector<std::size_t> sorted = dealt;
+        std::sort(sorted.begin(), sorted.end());
+        QCOMPARE(sorted, round);
+        round = std::move(dealt);
+    };
+}
+
+// Answers the current question correctly or wrongly.
 AnswerOutcome answer_current(TrainingSession &session, bool right)
 {
     const int correct = session.current_question().correct;
-    return session.score_answer(right ? correct : (correct + 1) % 3);
+    const std::optional<AnswerOutcome> outcome =
+        session.score_answer(right ? correct : (correct + 1) % 3);
+    if (!outcome)
+        qFatal("the session refused an answer to the question it asks");
+    return *outcome;
 }
 
+// Ends the pause after an answer, passing any popup due; false once the session is finished.
 bool next(TrainingSession &session)
 {
-    ++session.current_index;
-    if (session.current_index < static_cast<int>(session.current_round.size()))
-        return true;
-    return session.begin_round();
+    session.take_due_popup();
+    return session.advance() != SessionStep::Finished;
 }
 
 void check_invariants(const TrainingSession &s)
 {
-    QCOMPARE(s.total_answered, s.total_correct + s.total_wrong);
-    QVERIFY(s.best_streak >= s.streak);
+    QCOMPARE(s.total_answered(), s.total_correct() + s.total_wrong());
+    QVERIFY(s.best_streak() >= s.streak());
     int learned = 0;
-    for (const QuestionProgress &q : s.questions) {
-        QVERIFY(q.correct_count <= s.required_correct);
-        learned += q.correct_count >= s.required_correct;
+    for (const QuestionProgress &q : s.questions()) {
+        QVERIFY(q.correct_count <= s.required_correct());
+        learned += q.correct_count >= s.required_correct();
     }
-    QCOMPARE(s.learned_count, learned);
+    QCOMPARE(s.learned_count(), learned);
 }
 
 } // namespace
@@ -74,17 +97,20 @@ class TestTrainingSession : public QObject {
     void success_quote_and_rounding();
     void slots_text_data();
     void slots_text();
+    void answer_lock_and_popup_cadence();
+    void level_is_checked_data();
+    void level_is_checked();
 };
 
 void TestTrainingSession::start_up_values()
 {
-    const TrainingSession s(1);
-    QCOMPARE(s.required_correct, 3);
-    QVERIFY(s.questions.empty());
-    QVERIFY(s.current_round.empty());
-    QCOMPARE(s.round_number, 0);
-    QCOMPARE(s.next_popup_at, POPUP_EVERY);
-    QCOMPARE(s.popup_index, 0);
+    const TrainingSession s = seeded(1);
+    QCOMPARE(s.required_correct(), 3);
+    QVERIFY(s.questions().empty());
+    QVERIFY(s.current_round().empty());
+    QCOMPARE(s.round_number(), 0);
+    QCOMPARE(s.next_popup_at(), POPUP_EVERY);
+    QCOMPARE(s.popup_index(), 0);
     QCOMPARE(s.success_quote(), 0.0);
 }
 
@@ -93,17 +119,16 @@ void TestTrainingSession::twelve_correct_answers_then_a_wrong_one()
     // The worked example: streak, bonus, gained and score after each of twelve correct answers.
     const int bonus[] = {0, 0, 5, 5, 15, 15, 15, 15, 15, 30, 30, 30};
     const int score[] = {10, 20, 35, 50, 75, 100, 125, 150, 175, 215, 255, 295};
-    TrainingSession s(7);
-    s.required_correct = 5;
-    s.reset(make_bank(12));
-    QVERIFY(s.begin_round());
+    TrainingSession s = seeded(7);
+    QVERIFY(s.set_required_correct(5));
+    QCOMPARE(s.start(make_bank(12)), SessionStep::NewRound);
     for (int i = 0; i < 12; ++i) {
         const AnswerOutcome outcome = answer_current(s, true);
         QVERIFY(outcome.is_correct);
-        QCOMPARE(s.streak, i + 1);
+        QCOMPARE(s.streak(), i + 1);
         QCOMPARE(outcome.bonus, bonus[i]);
         QCOMPARE(outcome.gained, 10 + bonus[i]);
-        QCOMPARE(s.score, score[i]);
+        QCOMPARE(s.score(), score[i]);
         check_invariants(s);
         QVERIFY(next(s));
     }
@@ -111,9 +136,9 @@ void TestTrainingSession::twelve_correct_answers_then_a_wrong_one()
     QVERIFY(!wrong.is_correct);
     QCOMPARE(wrong.gained, 0);
     QCOMPARE(wrong.bonus, 0);
-    QCOMPARE(s.score, 295);
-    QCOMPARE(s.streak, 0);
-    QCOMPARE(s.best_streak, 12);
+    QCOMPARE(s.score(), 295);
+    QCOMPARE(s.streak(), 0);
+    QCOMPARE(s.best_streak(), 12);
     QVERIFY(next(s));
     QCOMPARE(answer_current(s, true).gained, 10);
     check_invariants(s);
@@ -132,10 +157,9 @@ void TestTrainingSession::bonus_at_streak()
 {
     QFETCH(int, streak);
     QFETCH(int, gained);
-    TrainingSession s(3);
-    s.required_correct = 1;
-    s.reset(make_bank(streak));
-    QVERIFY(s.begin_round());
+    TrainingSession s = seeded(3);
+    QVERIFY(s.set_required_correct(1));
+    QCOMPARE(s.start(make_bank(streak)), SessionStep::NewRound);
     AnswerOutcome last;
     for (int i = 0; i < streak; ++i) {
         last = answer_current(s, true);
@@ -148,42 +172,42 @@ void TestTrainingSession::bonus_at_streak()
 void TestTrainingSession::two_question_session()
 {
     // The worked two-question session at level 2, with its orders: P, Q then Q, P then Q.
-    TrainingSession s(11);
-    s.required_correct = 2;
-    s.reset({make_question(QStringLiteral("P"), 0), make_question(QStringLiteral("Q"), 1)});
-    QVERIFY(s.begin_round());
-    QCOMPARE(s.round_number, 1);
-    QCOMPARE(s.current_round.size(), 2u);
-    s.current_round = {0, 1};
+    TrainingSession s(scripted({{0, 1}, {1, 0}, {1}}));
+    QVERIFY(s.set_required_correct(2));
+    QCOMPARE(
+        s.start({make_question(QStringLiteral("P"), 0), make_question(QStringLiteral("Q"), 1)}),
+        SessionStep::NewRound);
+    QCOMPARE(s.round_number(), 1);
+    QCOMPARE(s.current_round(), (std::vector<std::size_t>{0, 1}));
     QCOMPARE(answer_current(s, true).gained, 10);
-    QCOMPARE(s.questions[0].correct_count, 1);
-    QVERIFY(next(s));
+    QCOMPARE(s.questions()[0].correct_count, 1);
+    QCOMPARE(s.advance(), SessionStep::NextQuestion);
     answer_current(s, false);
-    QCOMPARE(s.score, 10);
-    QCOMPARE(s.streak, 0);
+    QCOMPARE(s.score(), 10);
+    QCOMPARE(s.streak(), 0);
 
-    QVERIFY(next(s));
-    QCOMPARE(s.round_number, 2);
-    QCOMPARE(s.current_round.size(), 2u);
-    s.current_round = {1, 0};
+    QCOMPARE(s.advance(), SessionStep::NewRound);
+    QCOMPARE(s.round_number(), 2);
+    QCOMPARE(s.current_round(), (std::vector<std::size_t>{1, 0}));
     QCOMPARE(answer_current(s, true).gained, 10);
     QVERIFY(next(s));
     QCOMPARE(answer_current(s, true).gained, 10);
-    QCOMPARE(s.score, 30);
-    QCOMPARE(s.learned_count, 1);
+    QCOMPARE(s.score(), 30);
+    QCOMPARE(s.learned_count(), 1);
 
-    QVERIFY(next(s));
-    QCOMPARE(s.round_number, 3);
-    QCOMPARE(s.current_round, std::vector<std::size_t>{1});
+    QCOMPARE(s.advance(), SessionStep::NewRound);
+    QCOMPARE(s.round_number(), 3);
+    QCOMPARE(s.current_round(), std::vector<std::size_t>{1});
     QCOMPARE(answer_current(s, true).gained, 15);
-    QVERIFY(!next(s));
-    QCOMPARE(s.total_answered, 5);
-    QCOMPARE(s.total_correct, 4);
-    QCOMPARE(s.total_wrong, 1);
-    QCOMPARE(s.round_number, 3);
-    QCOMPARE(s.best_streak, 3);
-    QCOMPARE(s.score, 45);
-    QCOMPARE(s.learned_count, 2);
+    QCOMPARE(s.advance(), SessionStep::Finished);
+    QCOMPARE(s.phase(), SessionPhase::Finished);
+    QCOMPARE(s.total_answered(), 5);
+    QCOMPARE(s.total_correct(), 4);
+    QCOMPARE(s.total_wrong(), 1);
+    QCOMPARE(s.round_number(), 3);
+    QCOMPARE(s.best_streak(), 3);
+    QCOMPARE(s.score(), 45);
+    QCOMPARE(s.learned_count(), 2);
     QCOMPARE(s.success_quote(), 80.0);
     check_invariants(s);
 }
@@ -204,101 +228,101 @@ void TestTrainingSession::all_correct_sessions()
     QFETCH(int, level);
     QFETCH(int, bank_size);
     QFETCH(int, final_score);
-    TrainingSession s(5);
-    s.required_correct = level;
-    s.reset(make_bank(bank_size));
-    QVERIFY(s.begin_round());
+    TrainingSession s = seeded(5);
+    QVERIFY(s.set_required_correct(level));
+    QCOMPARE(s.start(make_bank(bank_size)), SessionStep::NewRound);
     do {
-        QCOMPARE(static_cast<int>(s.current_round.size()), bank_size);
+        QCOMPARE(static_cast<int>(s.current_round().size()), bank_size);
         answer_current(s, true);
     } while (next(s));
-    QCOMPARE(s.round_number, level);
-    QCOMPARE(s.total_answered, level * bank_size);
-    QCOMPARE(s.learned_count, bank_size);
-    QCOMPARE(s.best_streak, level * bank_size);
-    QCOMPARE(s.score, final_score);
+    QCOMPARE(s.round_number(), level);
+    QCOMPARE(s.total_answered(), level * bank_size);
+    QCOMPARE(s.learned_count(), bank_size);
+    QCOMPARE(s.best_streak(), level * bank_size);
+    QCOMPARE(s.score(), final_score);
     check_invariants(s);
 }
 
 void TestTrainingSession::mastery_is_cumulative()
 {
     // A question answered wrong in round 1 and right afterwards is learned in round 4 at level 3.
-    TrainingSession s(9);
-    s.reset({make_question(QStringLiteral("only"), 2)});
-    QVERIFY(s.begin_round());
+    TrainingSession s = seeded(9);
+    QCOMPARE(s.start({make_question(QStringLiteral("only"), 2)}), SessionStep::NewRound);
     answer_current(s, false);
     for (int round = 2; round <= 4; ++round) {
         QVERIFY(next(s));
-        QCOMPARE(s.round_number, round);
-        QCOMPARE(s.current_round, std::vector<std::size_t>{0});
+        QCOMPARE(s.round_number(), round);
+        QCOMPARE(s.current_round(), std::vector<std::size_t>{0});
         answer_current(s, true);
-        QCOMPARE(s.learned_count, round == 4 ? 1 : 0);
+        QCOMPARE(s.learned_count(), round == 4 ? 1 : 0);
     }
     QVERIFY(!next(s));
-    QCOMPARE(s.round_number, 4);
+    QCOMPARE(s.round_number(), 4);
 }
 
 void TestTrainingSession::empty_bank_has_no_round()
 {
-    TrainingSession s(1);
-    s.reset({});
-    QVERIFY(!s.begin_round());
-    QCOMPARE(s.round_number, 0);
-    QCOMPARE(s.total_answered, 0);
+    TrainingSession s = seeded(1);
+    QCOMPARE(s.start({}), SessionStep::Finished);
+    QCOMPARE(s.phase(), SessionPhase::Finished);
+    QCOMPARE(s.round_number(), 0);
+    QCOMPARE(s.total_answered(), 0);
     QCOMPARE(s.success_quote(), 0.0);
+    QVERIFY(!s.score_answer(0));
 }
 
 void TestTrainingSession::new_session_resets_all_but_level()
 {
-    TrainingSession s(2);
-    s.required_correct = 1;
-    s.reset(make_bank(3));
-    QVERIFY(s.begin_round());
+    // A finished session of 26 answers, one popup taken; the next starts over at the new level.
+    TrainingSession s = seeded(2);
+    QVERIFY(s.set_required_correct(1));
+    QCOMPARE(s.start(make_bank(25)), SessionStep::NewRound);
     answer_current(s, false);
-    next(s);
-    answer_current(s, true);
-    s.next_popup_at = 50;
-    s.popup_index = 1;
-    s.required_correct = 4;
-    s.reset(make_bank(3));
-    QCOMPARE(s.required_correct, 4);
-    for (int counter : {s.total_answered, s.total_correct, s.total_wrong, s.learned_count, s.score,
-                        s.streak, s.best_streak, s.round_number, s.popup_index})
+    while (next(s))
+        answer_current(s, true);
+    QCOMPARE(s.total_answered(), 26);
+    QCOMPARE(s.popup_index(), 1);
+    QCOMPARE(s.next_popup_at(), 2 * POPUP_EVERY);
+
+    QVERIFY(s.set_required_correct(4));
+    QCOMPARE(s.start(make_bank(3)), SessionStep::NewRound);
+    QCOMPARE(s.required_correct(), 4);
+    for (int counter : {s.total_answered(), s.total_correct(), s.total_wrong(), s.learned_count(),
+                        s.score(), s.streak(), s.best_streak(), s.popup_index()})
         QCOMPARE(counter, 0);
-    QCOMPARE(s.next_popup_at, POPUP_EVERY);
-    for (const QuestionProgress &q : s.questions)
+    QCOMPARE(s.next_popup_at(), POPUP_EVERY);
+    QCOMPARE(s.questions().size(), 3u);
+    for (const QuestionProgress &q : s.questions())
         QCOMPARE(q.correct_count, 0);
-    QVERIFY(s.begin_round());
-    QCOMPARE(s.round_number, 1);
+    QCOMPARE(s.round_number(), 1);
+    QCOMPARE(s.current_index(), 0);
 }
 
 void TestTrainingSession::duplicate_texts_are_separate_questions()
 {
-    TrainingSession s(4);
-    s.required_correct = 1;
+    TrainingSession s = seeded(4);
+    QVERIFY(s.set_required_correct(1));
     const Question twin = make_question(QStringLiteral("same"), 1);
-    s.reset({twin, twin});
-    QCOMPARE(s.questions.size(), 2u);
-    QVERIFY(s.begin_round());
-    QCOMPARE(s.current_round.size(), 2u);
+    QCOMPARE(s.start({twin, twin}), SessionStep::NewRound);
+    QCOMPARE(s.questions().size(), 2u);
+    QCOMPARE(s.current_round().size(), 2u);
     answer_current(s, true);
-    QCOMPARE(s.learned_count, 1);
+    QCOMPARE(s.learned_count(), 1);
     QVERIFY(next(s));
     answer_current(s, true);
-    QCOMPARE(s.learned_count, 2);
+    QCOMPARE(s.learned_count(), 2);
     QVERIFY(!next(s));
 }
 
 void TestTrainingSession::round_is_uniform_permutation()
 {
     // Every order of a round is equally likely: a chi-square test over all 24 orders of four.
-    TrainingSession s(20240601);
-    s.reset(make_bank(4));
+    TrainingSession s = seeded(20240601);
     const int draws = 24000;
     std::map<std::vector<std::size_t>, int> seen;
     for (int i = 0; i < draws; ++i) {
-        QVERIFY(s.begin_round());
-        ++seen[s.current_round];
+        QCOMPARE(s.start(make_bank(4)), SessionStep::NewRound);
+        ++seen[s.current_round()];
     }
     QCOMPARE(seen.size(), 24u);
     const double expected = draws / 24.0;
@@ -309,12 +333,16 @@ void TestTrainingSession::round_is_uniform_permutation()
     QVERIFY2(chi_square < 49.7, qPrintable(QStringLiteral("chi-square %1").arg(chi_square)));
 
     // Two sessions seeded differently shuffle differently.
-    TrainingSession a(1), b(2);
-    a.reset(make_bank(20));
-    b.reset(make_bank(20));
-    a.begin_round();
-    b.begin_round();
-    QVERIFY(a.current_round != b.current_round);
+    TrainingSession a = seeded(1), b = seeded(2);
+    a.start(make_bank(20));
+    b.start(make_bank(20));
+    QVERIFY(a.current_round() != b.current_round());
+
+    // Seeded from the system's entropy, two generators deal differently.
+    TrainingSession c(shuffle_with(entropy_generator())), d(shuffle_with(entropy_generator()));
+    c.start(make_bank(300));
+    d.start(make_bank(300));
+    QVERIFY(c.current_round() != d.current_round());
 }
 
 void TestTrainingSession::success_quote_and_rounding_data()
@@ -351,10 +379,14 @@ void TestTrainingSession::success_quote_and_rounding()
 {
     QFETCH(int, correct);
     QFETCH(int, answered);
-    TrainingSession s(1);
-    s.total_correct = correct;
-    s.total_wrong = answered - correct;
-    s.total_answered = answered;
+    // A bank big enough that the answers fit in its first round.
+    TrainingSession s = seeded(1);
+    s.start(make_bank(answered + 1));
+    for (int i = 0; i < answered; ++i) {
+        answer_current(s, i < correct);
+        QVERIFY(next(s));
+    }
+    QCOMPARE(s.total_answered(), answered);
     QTEST(quote_whole(s.success_quote()), "whole");
     QTEST(quote_one_decimal(s.success_quote()), "one_decimal");
 }
@@ -377,6 +409,77 @@ void TestTrainingSession::slots_text()
     QFETCH(int, level);
     QFETCH(int, count);
     QTEST(::slots_text(level, count), "expected");
+}
+
+void TestTrainingSession::answer_lock_and_popup_cadence()
+{
+    // One answer per question asked; a popup is due after every 25th answer and taken once;
+    // moving on is possible only after an answer.
+    TrainingSession s = seeded(8);
+    QVERIFY(s.set_required_correct(1));
+    QCOMPARE(s.phase(), SessionPhase::NotStarted);
+    QVERIFY(!s.score_answer(0));
+    QCOMPARE(s.start(make_bank(60)), SessionStep::NewRound);
+    QCOMPARE(s.advance(), SessionStep::NextQuestion);
+    QCOMPARE(s.current_index(), 0);
+    QVERIFY(!s.score_answer(3));
+    QVERIFY(!s.score_answer(-1));
+    for (int answer = 1; answer <= 60; ++answer) {
+        QCOMPARE(s.phase(), SessionPhase::AwaitingAnswer);
+        QVERIFY(!s.take_due_popup());
+        answer_current(s, true);
+        QCOMPARE(s.phase(), SessionPhase::Answered);
+        const int score = s.score();
+        QVERIFY(!s.score_answer(s.current_question().correct));
+        QCOMPARE(s.score(), score);
+        QCOMPARE(s.total_answered(), answer);
+        const std::optional<int> popup = s.take_due_popup();
+        QCOMPARE(popup.has_value(), answer % POPUP_EVERY == 0);
+        if (popup) {
+            QCOMPARE(*popup, answer / POPUP_EVERY - 1);
+            QCOMPARE(s.phase(), SessionPhase::PopupOpen);
+            QVERIFY(!s.take_due_popup());
+            QVERIFY(!s.score_answer(0));
+            QCOMPARE(s.next_popup_at(), answer + POPUP_EVERY);
+        }
+        QCOMPARE(s.advance(), answer < 60 ? SessionStep::NextQuestion : SessionStep::Finished);
+    }
+    QCOMPARE(s.popup_index(), 2);
+    QCOMPARE(s.phase(), SessionPhase::Finished);
+    QCOMPARE(s.advance(), SessionStep::Finished);
+    QCOMPARE(s.total_answered(), 60);
+}
+
+void TestTrainingSession::level_is_checked_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("taken");
+    QTest::addRow("0") << 0 << false;
+    QTest::addRow("1") << 1 << true;
+    QTest::addRow("5") << 5 << true;
+    QTest::addRow("6") << 6 << false;
+    QTest::addRow("-3") << -3 << false;
+}
+
+void TestTrainingSession::level_is_checked()
+{
+    // The level takes 1 to 5 before and after a session, and nothing while one runs.
+    QFETCH(int, level);
+    QFETCH(bool, taken);
+    TrainingSession s = seeded(6);
+    QCOMPARE(s.set_required_correct(level), taken);
+    QCOMPARE(s.required_correct(), taken ? level : DEFAULT_REQUIRED_CORRECT);
+
+    QVERIFY(s.set_required_correct(1));
+    s.start(make_bank(2));
+    QVERIFY(!s.set_required_correct(2));
+    answer_current(s, true);
+    QVERIFY(!s.set_required_correct(2));
+    QVERIFY(next(s));
+    answer_current(s, true);
+    QVERIFY(!next(s));
+    QCOMPARE(s.set_required_correct(level), taken);
+    QCOMPARE(s.required_correct(), taken ? level : 1);
 }
 
 QTEST_GUILESS_MAIN(TestTrainingSession)

@@ -4,43 +4,66 @@
 #include "quorvia_app.h"
 
 #include <QApplication>
+#include <QBasicTimer>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimerEvent>
 #include <QUrl>
+#include <QtTest>
 
 class QuorviaProbe {
   public:
     explicit QuorviaProbe(QuorviaApp &app) : m_app(app) {}
 
-    TrainingSession &session() { return m_app.session; }
-    const QuestionBank &bank() const { return m_app.all_questions; }
-    QString screen() const { return m_app.screen; }
-    int auto_advance_id() const { return m_app.auto_advance_id; }
-    const QList<QPushButton *> &answer_buttons() const { return m_app.answer_buttons; }
-    QWidget *main_frame() const { return m_app.main_frame; }
-    QLabel *feedback() const { return m_app._feedback; }
-    QLabel *per_q_label() const { return m_app.per_q_label; }
-    QLabel *rep_value() const { return m_app._rep_value; }
-    bool popup_open() const { return m_app.m_popup_open; }
-    const std::optional<QPixmap> &logo_large() const { return m_app.logo_large; }
-    const std::optional<QPixmap> &logo_medium() const { return m_app.logo_medium; }
-    const std::optional<QPixmap> &logo_small() const { return m_app.logo_small; }
-    const std::optional<QPixmap> &icon_photo() const { return m_app._icon_photo; }
+    /// The window's session, to read, or to drive through its own rules.
+    TrainingSession &session() { return m_app.m_session; }
+    const QuestionBank &bank() const { return m_app.m_all_questions; }
+    Screen screen() const { return m_app.m_screen; }
+    bool pause_running() const { return m_app.m_auto_advance.isActive(); }
+    const QBasicTimer &pause_timer() const { return m_app.m_auto_advance; }
+    const QList<QPushButton *> &answer_buttons() const { return m_app.m_answer_buttons; }
+    QWidget *main_frame() const { return m_app.m_main_frame; }
+    QLabel *feedback() const { return m_app.m_feedback; }
+    QLabel *per_q_label() const { return m_app.m_per_q_label; }
+    QLabel *rep_value() const { return m_app.m_rep_value; }
+    bool popup_open() const { return m_app.m_session.phase() == SessionPhase::PopupOpen; }
+    const std::optional<QPixmap> &logo_large() const { return m_app.m_logo_large; }
+    const std::optional<QPixmap> &logo_medium() const { return m_app.m_logo_medium; }
+    const std::optional<QPixmap> &logo_small() const { return m_app.m_logo_small; }
+    const std::optional<QPixmap> &icon_photo() const { return m_app.m_icon_photo; }
 
-    void show_question() { m_app._show_question(); }
+    void show_question() { m_app.show_question(); }
 
     /// Delivers the pending auto-advance timer's expiry at once, as the event loop would.
     void expire_pause()
     {
-        QTimerEvent expiry(m_app.auto_advance_id);
+        QTimerEvent expiry(m_app.m_auto_advance.timerId());
         QCoreApplication::sendEvent(&m_app, &expiry);
     }
 
   private:
     QuorviaApp &m_app;
 };
+
+/// Answers the session's current question right or wrong through its own rules, and moves on
+/// past any popup due. Returns what the session does next.
+inline SessionStep answer_and_advance(TrainingSession &session, bool right)
+{
+    const int correct = session.current_question().correct;
+    session.score_answer(right ? correct : (correct + 1) % 3);
+    session.take_due_popup();
+    return session.advance();
+}
+
+/// Starts a session over `bank` and plays `answers` through the session's rules ('1' right,
+/// '0' wrong), leaving the next question asked; the window is not redrawn.
+inline void play(TrainingSession &session, const QuestionBank &bank, const QString &answers)
+{
+    session.start(bank);
+    for (QChar answer : answers)
+        answer_and_advance(session, answer == u'1');
+}
 
 /// The labels and buttons under `root` whose text is exactly `text`.
 inline QLabel *find_label(QWidget *root, const QString &text)
@@ -111,7 +134,34 @@ inline StartupInputs inputs_with(QuestionBank bank, bool show_correct = false)
 {
     StartupInputs inputs = StartupInputs::built_in();
     inputs.load_bank = [bank] { return bank; };
-    inputs.seed = 12345;
+    inputs.shuffle = shuffle_with(std::mt19937_64(12345));
     inputs.show_correct = show_correct;
     return inputs;
 }
+
+/// Start-up inputs as inputs_with, with every round asked in bank order.
+inline StartupInputs in_bank_order(QuestionBank bank, bool show_correct = false)
+{
+    StartupInputs inputs = inputs_with(std::move(bank), show_correct);
+    inputs.shuffle = [](std::vector<std::size_t> &) {};
+    return inputs;
+}
+
+/// The window started with `bank` (see inputs_with), with its probe.
+class TestWindow : public QuorviaApp {
+  public:
+    explicit TestWindow(QuestionBank bank, bool show_correct = false)
+        : TestWindow(inputs_with(std::move(bank), show_correct))
+    {
+    }
+    explicit TestWindow(const StartupInputs &inputs) : QuorviaApp(inputs), probe(*this) {}
+
+    /// Shows the window and waits until it is on screen.
+    bool show_exposed()
+    {
+        show();
+        return QTest::qWaitForWindowExposed(this);
+    }
+
+    QuorviaProbe probe;
+};

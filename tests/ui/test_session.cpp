@@ -5,6 +5,7 @@
 #include "theme.h"
 #include "widgets.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QtTest>
@@ -60,6 +61,8 @@ class TestSession : public QObject {
     void answer_keys();
     void pause_takes_any_key_and_locks_answers();
     void pause_ends_after_1800_ms();
+    void pause_timer_is_1800_ms_precise();
+    void built_in_rounds_are_not_seeded_with_a_constant();
     void rounds_follow_each_other();
     void popup_every_25_answers();
     void popup_buttons_and_close_request_data();
@@ -80,12 +83,11 @@ class TestSession : public QObject {
 
 void TestSession::first_question_screen()
 {
-    QuorviaApp app(inputs_with(numbered_bank(57)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(57));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     find_button(&app, QStringLiteral("START TRAINING"))->click();
-    QCOMPARE(probe.screen(), QStringLiteral("quiz"));
+    QCOMPARE(probe.screen(), Screen::Quiz);
 
     QVERIFY(find_label(&app, QStringLiteral("0%")));
     QCOMPARE(text_color(find_label(&app, QStringLiteral("QUOTE"))), TEXT_LIGHT);
@@ -119,12 +121,11 @@ void TestSession::first_question_screen()
 
 void TestSession::badges_read_right_to_left()
 {
-    QuorviaApp app(inputs_with(numbered_bank(10)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(10));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     find_button(&app, QStringLiteral("START TRAINING"))->click();
-    probe.session().streak = 2;
+    play(probe.session(), probe.bank(), QStringLiteral("11"));
     probe.show_question();
     QApplication::processEvents();
     QList<int> xs;
@@ -144,7 +145,7 @@ void TestSession::badges_read_right_to_left()
         return static_cast<RoundedBox *>(badge)->fill();
     };
     QCOMPARE(streak_fill(), BADGE_GREY);
-    probe.session().streak = 3;
+    play(probe.session(), probe.bank(), QStringLiteral("111"));
     probe.show_question();
     QCOMPARE(streak_fill(), GOLD_BG);
     QLabel *score_value = nullptr;
@@ -162,8 +163,8 @@ void TestSession::bank_texts_show_literally()
     QuestionBank bank{{QStringLiteral("Is <b>this</b> bold & \"quoted\"?"),
                        {QStringLiteral("Q&A"), QString(), QStringLiteral("<i>x</i>")},
                        1}};
-    QuorviaApp app(inputs_with(bank));
-    QuorviaProbe probe(app);
+    TestWindow app(bank);
+    QuorviaProbe &probe = app.probe;
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     QLabel *text = find_label(&app, bank[0].question);
     QVERIFY(text);
@@ -190,12 +191,10 @@ void TestSession::quote_badge_rounding()
     QFETCH(int, correct);
     QFETCH(int, answered);
     QFETCH(QString, shown);
-    QuorviaApp app(inputs_with(numbered_bank(3)));
-    QuorviaProbe probe(app);
+    TestWindow app(numbered_bank(answered + 1));
+    QuorviaProbe &probe = app.probe;
     find_button(&app, QStringLiteral("START TRAINING"))->click();
-    probe.session().total_correct = correct;
-    probe.session().total_wrong = answered - correct;
-    probe.session().total_answered = answered;
+    play(probe.session(), probe.bank(), QString(correct, u'1') + QString(answered - correct, u'0'));
     probe.show_question();
     QLabel *value = find_label(&app, shown);
     QVERIFY(value);
@@ -215,15 +214,14 @@ void TestSession::correct_answer_outcome_data()
 void TestSession::correct_answer_outcome()
 {
     QFETCH(int, streak_before);
-    QuorviaApp app(inputs_with(numbered_bank(4)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(12));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     find_button(&app, QStringLiteral("START TRAINING"))->click();
-    probe.session().streak = streak_before;
+    play(probe.session(), probe.bank(), QString(streak_before, u'1'));
     probe.show_question();
     QApplication::processEvents();
-    const QString learned = QStringLiteral("LEARNED  0 / 4");
+    const QString learned = QStringLiteral("LEARNED  0 / 12");
     const int correct = probe.session().current_question().correct;
 
     click_answer(probe, true);
@@ -239,7 +237,7 @@ void TestSession::correct_answer_outcome()
                  i == correct ? QStringLiteral("correct") : QStringLiteral("muted"));
         QCOMPARE(button_fill(button), i == correct ? GREEN : ANSWER_MUTED);
     }
-    QVERIFY(probe.auto_advance_id() != 0);
+    QVERIFY(probe.pause_running());
     // The header keeps the values from before the answer until the next question is built.
     QVERIFY(find_label(&app, learned));
     QVERIFY(find_label(&app, QString::number(streak_before)));
@@ -264,13 +262,12 @@ void TestSession::wrong_answer_outcome()
     QFETCH(bool, show_correct);
     QFETCH(int, correct);
     QFETCH(QString, correct_button);
-    QuorviaApp app(inputs_with({{QStringLiteral("Which?"),
-                                 {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
-                                 correct}},
-                               show_correct));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app({{QStringLiteral("Which?"),
+                     {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")},
+                     correct}},
+                   show_correct);
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     const QString slots_before = probe.per_q_label()->text();
     const int choice = (correct + 1) % 3;
@@ -286,8 +283,8 @@ void TestSession::wrong_answer_outcome()
     QCOMPARE(outcome_of(probe.answer_buttons()[third]), QStringLiteral("muted"));
     for (QPushButton *button : probe.answer_buttons())
         QVERIFY(!button->isEnabled());
-    QCOMPARE(probe.session().total_wrong, 1);
-    QCOMPARE(probe.session().streak, 0);
+    QCOMPARE(probe.session().total_wrong(), 1);
+    QCOMPARE(probe.session().streak(), 0);
 }
 
 void TestSession::answer_keys_data()
@@ -317,106 +314,139 @@ void TestSession::answer_keys()
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QFETCH(int, choice);
-    QuorviaApp app(inputs_with(numbered_bank(3)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(3));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     const int correct = probe.session().current_question().correct;
     // Keys reach the flow whichever widget they are sent to.
     QTest::keyClick(probe.answer_buttons()[2], Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     if (choice < 0) {
-        QCOMPARE(probe.session().total_answered, 0);
-        QCOMPARE(probe.auto_advance_id(), 0);
+        QCOMPARE(probe.session().total_answered(), 0);
+        QVERIFY(!probe.pause_running());
         return;
     }
-    QCOMPARE(probe.session().total_answered, 1);
-    QCOMPARE(probe.session().total_correct, choice == correct ? 1 : 0);
+    QCOMPARE(probe.session().total_answered(), 1);
+    QCOMPARE(probe.session().total_correct(), choice == correct ? 1 : 0);
     QCOMPARE(outcome_of(probe.answer_buttons()[choice]),
              choice == correct ? QStringLiteral("correct") : QStringLiteral("wrong"));
 }
 
 void TestSession::pause_takes_any_key_and_locks_answers()
 {
-    QuorviaApp app(inputs_with(numbered_bank(5)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(5));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     QTest::keyClick(&app, Qt::Key_A);
-    QCOMPARE(probe.session().total_answered, 1);
+    QCOMPARE(probe.session().total_answered(), 1);
     // A second click or answer key during the pause changes nothing.
-    const int score = probe.session().score;
+    const int score = probe.session().score();
     QTest::mouseClick(probe.answer_buttons()[1], Qt::LeftButton);
-    QCOMPARE(probe.session().total_answered, 1);
-    QCOMPARE(probe.session().score, score);
-    QCOMPARE(probe.session().current_index, 0);
+    QCOMPARE(probe.session().total_answered(), 1);
+    QCOMPARE(probe.session().score(), score);
+    QCOMPARE(probe.session().current_index(), 0);
 
     // "B" during the pause moves on and is used up: the next question stays unanswered.
     QTest::keyClick(&app, Qt::Key_B);
-    QCOMPARE(probe.session().current_index, 1);
-    QCOMPARE(probe.session().total_answered, 1);
-    QCOMPARE(probe.auto_advance_id(), 0);
+    QCOMPARE(probe.session().current_index(), 1);
+    QCOMPARE(probe.session().total_answered(), 1);
+    QVERIFY(!probe.pause_running());
     QVERIFY(probe.answer_buttons()[0]->isEnabled());
 
     // A modifier pressed alone also ends the pause.
     QTest::keyClick(&app, Qt::Key_C);
-    QCOMPARE(probe.session().total_answered, 2);
+    QCOMPARE(probe.session().total_answered(), 2);
     QTest::keyPress(&app, Qt::Key_Control);
     QTest::keyRelease(&app, Qt::Key_Control);
-    QCOMPARE(probe.session().current_index, 2);
-    QCOMPARE(probe.session().total_answered, 2);
+    QCOMPARE(probe.session().current_index(), 2);
+    QCOMPARE(probe.session().total_answered(), 2);
 }
 
 void TestSession::pause_ends_after_1800_ms()
 {
-    QuorviaApp app(inputs_with(numbered_bank(3)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(3));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     QElapsedTimer clock;
     clock.start();
     QTest::keyClick(&app, Qt::Key_1);
-    QVERIFY(probe.auto_advance_id() != 0);
+    QVERIFY(probe.pause_running());
     QTest::qWait(1000); // well short of the pause, even on a busy machine
-    QCOMPARE(probe.session().current_index, 0);
-    QTRY_COMPARE_WITH_TIMEOUT(probe.session().current_index, 1, 3000);
+    QCOMPARE(probe.session().current_index(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(probe.session().current_index(), 1, 3000);
     QVERIFY(clock.elapsed() >= 1800);
-    QCOMPARE(probe.auto_advance_id(), 0);
+    QVERIFY(!probe.pause_running());
     QVERIFY(probe.answer_buttons()[0]->isEnabled());
+}
+
+void TestSession::pause_timer_is_1800_ms_precise()
+{
+    // The pause is one precise 1800 ms timer of the window, armed by the answer.
+    TestWindow app(numbered_bank(3));
+    QuorviaProbe &probe = app.probe;
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    QVERIFY(!probe.pause_running());
+    QTest::keyClick(&app, Qt::Key_B);
+    QVERIFY(probe.pause_running());
+    const QList<QAbstractEventDispatcher::TimerInfo> timers =
+        QAbstractEventDispatcher::instance()->registeredTimers(&app);
+    const auto pause = std::find_if(timers.begin(), timers.end(), [&](const auto &timer) {
+        return timer.timerId == probe.pause_timer().timerId();
+    });
+    QVERIFY(pause != timers.end());
+    QCOMPARE(pause->interval, 1800);
+    QCOMPARE(pause->timerType, Qt::PreciseTimer);
+    const int remaining = QAbstractEventDispatcher::instance()->remainingTime(pause->timerId);
+    QVERIFY2(remaining > 1500 && remaining <= 1800, qPrintable(QString::number(remaining)));
+    QCOMPARE(timers.size(), 1);
+}
+
+void TestSession::built_in_rounds_are_not_seeded_with_a_constant()
+{
+    // Two windows with the program's own start-up inputs deal different first rounds.
+    QList<std::vector<std::size_t>> first_rounds;
+    for (int window = 0; window < 2; ++window) {
+        StartupInputs inputs = StartupInputs::built_in();
+        inputs.load_bank = [] { return numbered_bank(300); };
+        TestWindow app(inputs);
+        find_button(&app, QStringLiteral("START TRAINING"))->click();
+        first_rounds.append(app.probe.session().current_round());
+        QCOMPARE(first_rounds.last().size(), 300u);
+    }
+    QVERIFY(first_rounds[0] != first_rounds[1]);
 }
 
 void TestSession::rounds_follow_each_other()
 {
     // At level 3 a question answered wrong in round 1 is asked again until learned in round 4.
-    QuorviaApp app(inputs_with(numbered_bank(2)));
-    QuorviaProbe probe(app);
+    TestWindow app(numbered_bank(2));
+    QuorviaProbe &probe = app.probe;
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     const QString hard = probe.session().current_question().question;
     int asked_hard = 0;
-    while (probe.screen() == u"quiz") {
+    while (probe.screen() == Screen::Quiz) {
         const bool is_hard = probe.session().current_question().question == hard;
         asked_hard += is_hard;
-        const int round = probe.session().round_number;
+        const int round = probe.session().round_number();
         QVERIFY(find_label(&app, QStringLiteral("ROUND %1   \u00b7   QUESTION %2 OF %3")
                                      .arg(round)
-                                     .arg(probe.session().current_index + 1)
-                                     .arg(probe.session().current_round.size())));
+                                     .arg(probe.session().current_index() + 1)
+                                     .arg(probe.session().current_round().size())));
         click_answer(probe, !(is_hard && round == 1));
         probe.expire_pause();
     }
     QCOMPARE(asked_hard, 4);
-    QCOMPARE(probe.session().round_number, 4);
-    QCOMPARE(probe.screen(), QStringLiteral("results"));
+    QCOMPARE(probe.session().round_number(), 4);
+    QCOMPARE(probe.screen(), Screen::Results);
 }
 
 void TestSession::popup_every_25_answers()
 {
-    QuorviaApp app(inputs_with(numbered_bank(60)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(60));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     QStringList messages;
     for (int answer = 1; answer <= 150; ++answer) {
@@ -430,14 +460,14 @@ void TestSession::popup_every_25_answers()
         QCOMPARE(probe.popup_open(), popup != nullptr);
         if (!popup)
             continue;
-        QCOMPARE(probe.session().next_popup_at, answer + 25);
-        QCOMPARE(probe.session().popup_index, answer / 25);
+        QCOMPARE(probe.session().next_popup_at(), answer + 25);
+        QCOMPARE(probe.session().popup_index(), answer / 25);
         // The answered question stays beneath, unchanged; keys and clicks do nothing.
-        const int index = probe.session().current_index;
+        const int index = probe.session().current_index();
         QTest::keyClick(&app, Qt::Key_A);
         QTest::keyClick(&app, Qt::Key_Space);
-        QCOMPARE(probe.session().total_answered, answer);
-        QCOMPARE(probe.session().current_index, index);
+        QCOMPARE(probe.session().total_answered(), answer);
+        QCOMPARE(probe.session().current_index(), index);
         for (QPushButton *button : probe.answer_buttons())
             QVERIFY(!button->isEnabled());
         for (QLabel *label : popup->findChildren<QLabel *>()) {
@@ -447,15 +477,18 @@ void TestSession::popup_every_25_answers()
         QTest::mouseClick(find_button(popup, QStringLiteral("CONTINUE")), Qt::LeftButton);
         QVERIFY(!probe.popup_open());
         QVERIFY(!open_popup(app));
-        QCOMPARE(probe.session().total_answered, answer);
+        QCOMPARE(probe.session().total_answered(), answer);
         QVERIFY(probe.answer_buttons()[0]->isEnabled());
     }
     QCOMPARE(messages, (QStringList{POPUP_MESSAGES[0], POPUP_MESSAGES[1], POPUP_MESSAGES[2],
                                     POPUP_MESSAGES[3], POPUP_MESSAGES[4], POPUP_MESSAGES[0]}));
 
     // A new session starts again at the first message.
-    probe.session().required_correct = 1;
-    app.show_welcome();
+    while (answer_and_advance(probe.session(), true) != SessionStep::Finished) {
+    }
+    app.show_results();
+    find_button(&app, QStringLiteral("START NEW SESSION"))->click();
+    QVERIFY(probe.session().set_required_correct(1));
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     for (int answer = 1; answer <= 25; ++answer) {
         click_answer(probe, true);
@@ -479,10 +512,9 @@ void TestSession::popup_buttons_and_close_request()
 {
     QFETCH(QString, way);
     QFETCH(int, browser_requests);
-    QuorviaApp app(inputs_with(numbered_bank(30)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(30));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     for (int answer = 1; answer <= 25; ++answer) {
         click_answer(probe, true);
@@ -506,10 +538,10 @@ void TestSession::popup_buttons_and_close_request()
         QTest::mouseClick(link, Qt::LeftButton);
     QCOMPARE(m_urls.opened.size(), 3);
     QVERIFY(probe.popup_open());
-    QCOMPARE(probe.session().current_index, 24);
+    QCOMPARE(probe.session().current_index(), 24);
 
     m_urls.opened.clear();
-    const int index_before = probe.session().current_index;
+    const int index_before = probe.session().current_index();
     if (way == u"close")
         popup->close();
     else
@@ -518,12 +550,12 @@ void TestSession::popup_buttons_and_close_request()
     QVERIFY(!probe.popup_open());
     QVERIFY(!popup->isVisible());
     // The continuation ran once: exactly one question further.
-    QCOMPARE(probe.session().current_index, index_before + 1);
-    QCOMPARE(probe.screen(), QStringLiteral("quiz"));
+    QCOMPARE(probe.session().current_index(), index_before + 1);
+    QCOMPARE(probe.screen(), Screen::Quiz);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     // Nothing can close it a second time.
     popup->close();
-    QCOMPARE(probe.session().current_index, index_before + 1);
+    QCOMPARE(probe.session().current_index(), index_before + 1);
 }
 
 void TestSession::popup_position_data()
@@ -536,14 +568,15 @@ void TestSession::popup_position_data()
 
 void TestSession::popup_position()
 {
+    if (QGuiApplication::platformName() == u"wayland")
+        QSKIP("on Wayland the compositor places every window");
     QFETCH(QSize, window_size);
-    QuorviaApp app(inputs_with(numbered_bank(25)));
-    QuorviaProbe probe(app);
+    TestWindow app(numbered_bank(25));
+    QuorviaProbe &probe = app.probe;
     app.setGeometry(QRect(QPoint(100, 50), window_size));
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    QVERIFY(app.show_exposed());
     QCOMPARE(app.geometry(), QRect(QPoint(100, 50), window_size));
-    probe.session().required_correct = 1;
+    QVERIFY(probe.session().set_required_correct(1));
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     for (int answer = 1; answer <= 25; ++answer) {
         click_answer(probe, true);
@@ -556,11 +589,10 @@ void TestSession::popup_position()
 
 void TestSession::popup_due_at_last_answer_leads_to_results()
 {
-    QuorviaApp app(inputs_with(numbered_bank(25)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
-    probe.session().required_correct = 1;
+    TestWindow app(numbered_bank(25));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
+    QVERIFY(probe.session().set_required_correct(1));
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     for (int answer = 1; answer <= 25; ++answer) {
         click_answer(probe, true);
@@ -568,43 +600,41 @@ void TestSession::popup_due_at_last_answer_leads_to_results()
     }
     InfoPopup *popup = open_popup(app);
     QVERIFY(popup);
-    QCOMPARE(probe.screen(), QStringLiteral("quiz"));
+    QCOMPARE(probe.screen(), Screen::Quiz);
     QTest::mouseClick(find_button(popup, QStringLiteral("CONTINUE")), Qt::LeftButton);
-    QCOMPARE(probe.screen(), QStringLiteral("results"));
+    QCOMPARE(probe.screen(), Screen::Results);
     QVERIFY(find_label(&app, QStringLiteral("25")));
 }
 
 void TestSession::empty_bank_goes_straight_to_results()
 {
-    QuorviaApp app(inputs_with({}));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(QuestionBank{});
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     QVERIFY(find_label(&app, QStringLiteral("0 questions")));
     find_button(&app, QStringLiteral("START TRAINING"))->click();
-    QCOMPARE(probe.screen(), QStringLiteral("results"));
-    QCOMPARE(probe.auto_advance_id(), 0);
+    QCOMPARE(probe.screen(), Screen::Results);
+    QVERIFY(!probe.pause_running());
     QVERIFY(!probe.popup_open());
     QVERIFY(find_label(&app, QStringLiteral("KEEP PRACTICING")));
     QVERIFY(find_label(&app, QStringLiteral("0.0%")));
-    QCOMPARE(probe.session().round_number, 0);
-    QCOMPARE(probe.session().total_answered, 0);
-    QCOMPARE(probe.session().score, 0);
+    QCOMPARE(probe.session().round_number(), 0);
+    QCOMPARE(probe.session().total_answered(), 0);
+    QCOMPARE(probe.session().score(), 0);
     find_button(&app, QStringLiteral("START NEW SESSION"))->click();
-    QCOMPARE(probe.screen(), QStringLiteral("welcome"));
+    QCOMPARE(probe.screen(), Screen::Welcome);
 }
 
 void TestSession::whole_session_by_keys_then_new_session()
 {
-    QuorviaApp app(inputs_with(numbered_bank(4)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
-    probe.session().required_correct = 2;
+    TestWindow app(numbered_bank(4));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
+    QVERIFY(probe.session().set_required_correct(2));
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     const Qt::Key keys[] = {Qt::Key_A, Qt::Key_B, Qt::Key_C};
     int answers = 0;
-    while (probe.screen() == u"quiz") {
+    while (probe.screen() == Screen::Quiz) {
         const int correct = probe.session().current_question().correct;
         const bool right = answers % 3 != 1;
         QTest::keyClick(&app, keys[right ? correct : (correct + 2) % 3]);
@@ -613,85 +643,82 @@ void TestSession::whole_session_by_keys_then_new_session()
         QVERIFY(answers < 100);
     }
     const TrainingSession &s = probe.session();
-    QCOMPARE(s.total_answered, answers);
-    QCOMPARE(s.learned_count, 4);
-    QCOMPARE(s.total_correct, 8);
-    QCOMPARE(s.total_answered, s.total_correct + s.total_wrong);
+    QCOMPARE(s.total_answered(), answers);
+    QCOMPARE(s.learned_count(), 4);
+    QCOMPARE(s.total_correct(), 8);
+    QCOMPARE(s.total_answered(), s.total_correct() + s.total_wrong());
     QVERIFY(find_label(&app, QStringLiteral("TRAINING COMPLETE")));
 
     // Keys do nothing on the results screen; the new session starts only from the welcome screen.
     QTest::keyClick(&app, Qt::Key_Return);
     QTest::keyClick(&app, Qt::Key_A);
-    QCOMPARE(probe.screen(), QStringLiteral("results"));
+    QCOMPARE(probe.screen(), Screen::Results);
     QTest::mouseClick(find_button(&app, QStringLiteral("START NEW SESSION")), Qt::LeftButton);
-    QCOMPARE(probe.screen(), QStringLiteral("welcome"));
-    QCOMPARE(s.total_answered, answers);
-    QCOMPARE(s.required_correct, 2);
+    QCOMPARE(probe.screen(), Screen::Welcome);
+    QCOMPARE(s.total_answered(), answers);
+    QCOMPARE(s.required_correct(), 2);
     find_button(&app, QStringLiteral("START TRAINING"))->click();
-    QCOMPARE(s.total_answered, 0);
-    QCOMPARE(s.round_number, 1);
+    QCOMPARE(s.total_answered(), 0);
+    QCOMPARE(s.round_number(), 1);
 }
 
 void TestSession::results_values_data()
 {
+    // Each row is a session's answers, the wrong ones first, so the best streak is the number
+    // of correct answers.
     QTest::addColumn<int>("correct");
     QTest::addColumn<int>("answered");
-    QTest::addColumn<int>("best_streak");
     QTest::addColumn<QString>("rating");
     QTest::addColumn<QColor>("pill");
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QColor>("rate_color");
     QTest::addColumn<QColor>("streak_color");
     QTest::newRow("nothing answered")
-        << 0 << 0 << 0 << "KEEP PRACTICING" << GOLD_DARK << "0.0%" << TEXT_DARK << TEXT_DARK;
+        << 0 << 0 << "KEEP PRACTICING" << GOLD_DARK << "0.0%" << TEXT_DARK << TEXT_DARK;
     QTest::newRow("two-question session")
-        << 4 << 5 << 3 << "GREAT JOB" << GREEN << "80.0%" << GREEN << TEXT_DARK;
-    QTest::newRow("exactly 90") << 9 << 10 << 4 << "EXCELLENT" << GREEN << "90.0%" << GREEN
-                                << TEXT_DARK;
-    QTest::newRow("exactly 75") << 3 << 4 << 5 << "GREAT JOB" << GREEN << "75.0%" << GREEN
+        << 4 << 5 << "GREAT JOB" << GREEN << "80.0%" << GREEN << TEXT_DARK;
+    QTest::newRow("exactly 90") << 9 << 10 << "EXCELLENT" << GREEN << "90.0%" << GREEN << GOLD_DARK;
+    QTest::newRow("exactly 75") << 3 << 4 << "GREAT JOB" << GREEN << "75.0%" << GREEN << TEXT_DARK;
+    QTest::newRow("exactly 70") << 7 << 10 << "WELL DONE" << GOLD_DARK << "70.0%" << GREEN
                                 << GOLD_DARK;
-    QTest::newRow("exactly 70") << 7 << 10 << 1 << "WELL DONE" << GOLD_DARK << "70.0%" << GREEN
+    QTest::newRow("exactly 60") << 3 << 5 << "WELL DONE" << GOLD_DARK << "60.0%" << TEXT_DARK
                                 << TEXT_DARK;
-    QTest::newRow("exactly 60") << 3 << 5 << 1 << "WELL DONE" << GOLD_DARK << "60.0%" << TEXT_DARK
-                                << TEXT_DARK;
-    QTest::newRow("142 of 203") << 142 << 203 << 1 << "WELL DONE" << GOLD_DARK << "70.0%"
-                                << TEXT_DARK << TEXT_DARK;
-    QTest::newRow("188 of 209") << 188 << 209 << 1 << "GREAT JOB" << GREEN << "90.0%" << GREEN
-                                << TEXT_DARK;
-    QTest::newRow("23 of 80") << 23 << 80 << 1 << "KEEP PRACTICING" << GOLD_DARK << "28.7%"
-                              << TEXT_DARK << TEXT_DARK;
-    QTest::newRow("49 of 80") << 49 << 80 << 1 << "WELL DONE" << GOLD_DARK << "61.3%" << TEXT_DARK
-                              << TEXT_DARK;
-    QTest::newRow("1 of 16") << 1 << 16 << 1 << "KEEP PRACTICING" << GOLD_DARK << "6.2%"
-                             << TEXT_DARK << TEXT_DARK;
-    QTest::newRow("3 of 16") << 3 << 16 << 1 << "KEEP PRACTICING" << GOLD_DARK << "18.8%"
-                             << TEXT_DARK << TEXT_DARK;
+    QTest::newRow("142 of 203") << 142 << 203 << "WELL DONE" << GOLD_DARK << "70.0%" << TEXT_DARK
+                                << GOLD_DARK;
+    QTest::newRow("188 of 209") << 188 << 209 << "GREAT JOB" << GREEN << "90.0%" << GREEN
+                                << GOLD_DARK;
+    QTest::newRow("23 of 80") << 23 << 80 << "KEEP PRACTICING" << GOLD_DARK << "28.7%" << TEXT_DARK
+                              << GOLD_DARK;
+    QTest::newRow("49 of 80") << 49 << 80 << "WELL DONE" << GOLD_DARK << "61.3%" << TEXT_DARK
+                              << GOLD_DARK;
+    QTest::newRow("1 of 16") << 1 << 16 << "KEEP PRACTICING" << GOLD_DARK << "6.2%" << TEXT_DARK
+                             << TEXT_DARK;
+    QTest::newRow("4 of 16") << 4 << 16 << "KEEP PRACTICING" << GOLD_DARK << "25.0%" << TEXT_DARK
+                             << TEXT_DARK;
+    QTest::newRow("3 of 16") << 3 << 16 << "KEEP PRACTICING" << GOLD_DARK << "18.8%" << TEXT_DARK
+                             << TEXT_DARK;
 }
 
 void TestSession::results_values()
 {
     QFETCH(int, correct);
     QFETCH(int, answered);
-    QFETCH(int, best_streak);
-    QuorviaApp app(inputs_with(numbered_bank(2)));
-    QuorviaProbe probe(app);
-    TrainingSession &s = probe.session();
-    s.total_correct = correct;
-    s.total_wrong = answered - correct;
-    s.total_answered = answered;
-    s.best_streak = best_streak;
-    s.round_number = 3;
-    s.score = 35815;
+    const int bank_size = 250; // every answer falls in the first round
+    TestWindow app(numbered_bank(bank_size));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(probe.session().set_required_correct(5));
+    play(probe.session(), probe.bank(), QString(answered - correct, u'0') + QString(correct, u'1'));
     app.show_results();
-    QCOMPARE(probe.screen(), QStringLiteral("results"));
+    QCOMPARE(probe.screen(), Screen::Results);
+    const QString score = QString::number(probe.session().score());
 
     QFETCH(QString, rating);
     QLabel *rating_label = find_label(&app, rating);
     QVERIFY(rating_label);
     QCOMPARE(text_color(rating_label), WHITE);
     QTEST(static_cast<RoundedBox *>(rating_label->parentWidget())->fill(), "pill");
-    QCOMPARE(text_color(find_label(&app, QStringLiteral("35815"))), TEAL);
-    QCOMPARE(find_label(&app, QStringLiteral("35815"))->font().pixelSize(), 68);
+    QCOMPARE(text_color(find_label(&app, score)), TEAL);
+    QCOMPARE(find_label(&app, score)->font().pixelSize(), 68);
 
     // Each statistics row holds its label and value side by side.
     const auto value_of = [&](const QString &label) -> QLabel * {
@@ -701,15 +728,15 @@ void TestSession::results_values()
                 return candidate;
         return nullptr;
     };
-    QCOMPARE(value_of(QStringLiteral("Total Questions"))->text(), QStringLiteral("2"));
+    QCOMPARE(value_of(QStringLiteral("Total Questions"))->text(), QString::number(bank_size));
     QCOMPARE(value_of(QStringLiteral("Total Answered"))->text(), QString::number(answered));
-    QCOMPARE(value_of(QStringLiteral("Rounds Played"))->text(), QStringLiteral("3"));
+    QCOMPARE(value_of(QStringLiteral("Rounds Played"))->text(), QStringLiteral("1"));
     QCOMPARE(value_of(QStringLiteral("Correct Answers"))->text(), QString::number(correct));
     QCOMPARE(value_of(QStringLiteral("Wrong Answers"))->text(),
              QString::number(answered - correct));
     QTEST(value_of(QStringLiteral("Success Rate"))->text(), "rate");
     QTEST(text_color(value_of(QStringLiteral("Success Rate"))), "rate_color");
-    QCOMPARE(value_of(QStringLiteral("Best Streak"))->text(), QString::number(best_streak));
+    QCOMPARE(value_of(QStringLiteral("Best Streak"))->text(), QString::number(correct));
     QTEST(text_color(value_of(QStringLiteral("Best Streak"))), "streak_color");
     QCOMPARE(text_color(value_of(QStringLiteral("Total Answered"))), TEXT_DARK);
     QCOMPARE(text_color(find_label(&app, QStringLiteral("Total Answered"))), TEXT_MEDIUM);
@@ -718,22 +745,23 @@ void TestSession::results_values()
 void TestSession::screen_switch_cancels_pause()
 {
     // Building any screen during the pause cancels the timer: its handler never runs.
-    QuorviaApp app(inputs_with(numbered_bank(3)));
-    QuorviaProbe probe(app);
+    TestWindow app(numbered_bank(3));
+    QuorviaProbe &probe = app.probe;
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     QTest::keyClick(&app, Qt::Key_A);
-    QVERIFY(probe.auto_advance_id() != 0);
+    QVERIFY(probe.pause_running());
     app.show_results();
-    QCOMPARE(probe.auto_advance_id(), 0);
+    QVERIFY(!probe.pause_running());
     QVERIFY(probe.answer_buttons().isEmpty());
     QTest::qWait(2000);
-    QCOMPARE(probe.screen(), QStringLiteral("results"));
-    QCOMPARE(probe.session().current_index, 0);
+    QCOMPARE(probe.screen(), Screen::Results);
+    QCOMPARE(probe.session().current_index(), 0);
 }
 
 void TestSession::grab_screens()
 {
-    const QString dir = QStringLiteral(QUORVIA_GRAB_DIR);
+    // Grabs go where the build says, unless a run on another platform names its own folder.
+    const QString dir = qEnvironmentVariable("QUORVIA_GRAB_DIR", QStringLiteral(QUORVIA_GRAB_DIR));
     for (bool show_correct : {false, true}) {
         QuestionBank bank{
             {QStringLiteral("What does CPU stand for?"),
@@ -748,13 +776,10 @@ void TestSession::grab_screens()
               QString::fromUtf8("Nothing \u2014 you can call it anytime"),
               QStringLiteral("You must import it from a file")},
              0}};
-        QuorviaApp app(inputs_with(bank, show_correct));
-        QuorviaProbe probe(app);
-        app.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&app));
+        TestWindow app(in_bank_order(bank, show_correct));
+        QuorviaProbe &probe = app.probe;
+        QVERIFY(app.show_exposed());
         find_button(&app, QStringLiteral("START TRAINING"))->click();
-        probe.session().current_round = {0, 1};
-        probe.show_question();
         QApplication::processEvents();
         if (!show_correct)
             QVERIFY(app.grab().save(dir + QStringLiteral("/question-waiting.png")));
@@ -769,10 +794,9 @@ void TestSession::grab_screens()
             QVERIFY(app.grab().save(dir + QStringLiteral("/question-wrong-shown.png")));
     }
 
-    QuorviaApp app(inputs_with(numbered_bank(30)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(30));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     for (int answer = 1; answer <= 25; ++answer) {
         click_answer(probe, answer % 5 != 0);
@@ -786,12 +810,13 @@ void TestSession::grab_screens()
     QCOMPARE(popup_image.pixelColor(3, 3), BG_COLOR);
     QTest::mouseClick(find_button(popup, QStringLiteral("CONTINUE")), Qt::LeftButton);
 
-    probe.session().total_correct = 880;
-    probe.session().total_wrong = 20;
-    probe.session().total_answered = 900;
-    probe.session().best_streak = 412;
-    probe.session().score = 35155;
-    app.show_results();
+    // The rest of the session, every seventh answer wrong, to its results.
+    for (int answer = 26; probe.screen() == Screen::Quiz; ++answer) {
+        click_answer(probe, answer % 7 != 0);
+        probe.expire_pause();
+        if (InfoPopup *next = open_popup(app))
+            QTest::mouseClick(find_button(next, QStringLiteral("CONTINUE")), Qt::LeftButton);
+    }
     QApplication::processEvents();
     QVERIFY(app.grab().save(dir + QStringLiteral("/results.png")));
 }

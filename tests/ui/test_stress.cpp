@@ -75,10 +75,9 @@ void TestStress::key_mash_over_whole_sessions()
     qInfo("random seed %u", seed);
     QRandomGenerator random(seed);
 
-    QuorviaApp app(inputs_with(numbered_bank(11)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(11));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     const TrainingSession &s = probe.session();
 
     const Qt::Key answer_keys[] = {Qt::Key_A, Qt::Key_B, Qt::Key_C,
@@ -127,7 +126,7 @@ void TestStress::key_mash_over_whole_sessions()
             if (!probe.answer_buttons().isEmpty())
                 QTest::mouseClick(probe.answer_buttons()[random.bounded(3)], Qt::LeftButton);
         } else if (kind < 85) {
-            if (probe.auto_advance_id() != 0)
+            if (probe.pause_running())
                 probe.expire_pause();
             else {
                 // An expiry of a timer that is not pending changes nothing.
@@ -155,53 +154,53 @@ void TestStress::key_mash_over_whole_sessions()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
         // Follow the answer in the model, if this event gave one.
-        if (s.total_answered != answers_seen) {
-            QCOMPARE(s.total_answered, answers_seen + 1);
+        if (s.total_answered() != answers_seen) {
+            QCOMPARE(s.total_answered(), answers_seen + 1);
             // An answer never moves on by itself: the answered question is the one on screen.
-            QCOMPARE(probe.screen(), QStringLiteral("quiz"));
+            QCOMPARE(probe.screen(), Screen::Quiz);
             const int answers_here =
-                ++answers_per_question[std::pair(s.round_number, s.current_index)];
+                ++answers_per_question[std::pair(s.round_number(), s.current_index())];
             QVERIFY2(answers_here == 1, "a question answered twice");
-            const bool right = s.streak > 0;
+            const bool right = s.streak() > 0;
             expected_streak = right ? expected_streak + 1 : 0;
             if (right)
                 expected_score += POINTS_CORRECT + streak_bonus(expected_streak);
-            answers_seen = s.total_answered;
+            answers_seen = s.total_answered();
         }
 
         // Rules that hold after every event.
-        QCOMPARE(s.total_answered, s.total_correct + s.total_wrong);
-        QVERIFY(s.best_streak >= s.streak);
-        QCOMPARE(s.streak, expected_streak);
-        QCOMPARE(s.score, expected_score);
+        QCOMPARE(s.total_answered(), s.total_correct() + s.total_wrong());
+        QVERIFY(s.best_streak() >= s.streak());
+        QCOMPARE(s.streak(), expected_streak);
+        QCOMPARE(s.score(), expected_score);
         int learned = 0;
-        for (const QuestionProgress &q : s.questions) {
-            QVERIFY(q.correct_count <= s.required_correct);
-            learned += q.correct_count >= s.required_correct;
+        for (const QuestionProgress &q : s.questions()) {
+            QVERIFY(q.correct_count <= s.required_correct());
+            learned += q.correct_count >= s.required_correct();
         }
-        QCOMPARE(s.learned_count, learned);
+        QCOMPARE(s.learned_count(), learned);
         int open_popups = 0;
         popup = visible_popup(app, &open_popups);
         QVERIFY(open_popups <= 1);
         QCOMPARE(probe.popup_open(), open_popups == 1);
         if (popup) {
-            QVERIFY(s.total_answered > 0 && s.total_answered % POPUP_EVERY == 0);
-            QCOMPARE(s.popup_index, s.total_answered / POPUP_EVERY);
+            QVERIFY(s.total_answered() > 0 && s.total_answered() % POPUP_EVERY == 0);
+            QCOMPARE(s.popup_index(), s.total_answered() / POPUP_EVERY);
         }
-        const bool answered = probe.screen() == u"quiz" && !probe.answer_buttons().isEmpty() &&
+        const bool answered = probe.screen() == Screen::Quiz && !probe.answer_buttons().isEmpty() &&
                               !probe.answer_buttons()[0]->isEnabled();
-        QCOMPARE(probe.auto_advance_id() != 0, answered && !popup);
+        QCOMPARE(probe.pause_running(), answered && !popup);
 
-        if (probe.screen() == u"results") {
-            QCOMPARE(s.learned_count, static_cast<int>(s.questions.size()));
-            QCOMPARE(s.required_correct, level);
+        if (probe.screen() == Screen::Results) {
+            QCOMPARE(s.learned_count(), static_cast<int>(s.questions().size()));
+            QCOMPARE(s.required_correct(), level);
             ++sessions_finished[level];
             level = level == MAX_REQUIRED_CORRECT && events >= 20000
                         ? MAX_REQUIRED_CORRECT + 1
                         : level % MAX_REQUIRED_CORRECT + 1;
             QTest::mouseClick(find_button(&app, QStringLiteral("START NEW SESSION")),
                               Qt::LeftButton);
-            QCOMPARE(probe.screen(), QStringLiteral("welcome"));
+            QCOMPARE(probe.screen(), Screen::Welcome);
             if (level <= MAX_REQUIRED_CORRECT)
                 start_session();
         }
@@ -214,10 +213,9 @@ void TestStress::key_mash_over_whole_sessions()
 
 void TestStress::screen_switches_leak_nothing()
 {
-    QuorviaApp app(inputs_with(numbered_bank(20)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(20));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     const auto switch_screens = [&](int count) {
         for (int i = 0; i < count; ++i) {

@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QSlider>
 #include <QStyle>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 using namespace theme;
@@ -23,6 +24,7 @@ class TestWelcome : public QObject {
     void elements_stack_in_order();
     void pills_show_the_bank_size();
     void slider_sets_the_mastery_level();
+    void slider_is_18_high_with_the_knob_inside();
     void keys_do_nothing_on_welcome();
     void link_opens_the_website();
     void start_training_begins_a_session();
@@ -37,18 +39,18 @@ class TestWelcome : public QObject {
 
 void TestWelcome::window_and_start_up()
 {
-    QuorviaApp app(inputs_with(numbered_bank(3)));
-    QuorviaProbe probe(app);
+    TestWindow app(numbered_bank(3));
+    QuorviaProbe &probe = app.probe;
     QCOMPARE(app.windowTitle(), QStringLiteral("TALUVE Quorvia"));
     QCOMPARE(app.size(), QSize(960, 720));
     QCOMPARE(app.minimumSize(), QSize(880, 660));
     QVERIFY(app.maximumWidth() >= QWIDGETSIZE_MAX);
     QCOMPARE(app.palette().color(QPalette::Window), BG_COLOR);
-    QCOMPARE(probe.screen(), QStringLiteral("welcome"));
-    QCOMPARE(probe.auto_advance_id(), 0);
+    QCOMPARE(probe.screen(), Screen::Welcome);
+    QVERIFY(!probe.pause_running());
     QVERIFY(probe.answer_buttons().isEmpty());
-    QCOMPARE(probe.session().required_correct, 3);
-    QCOMPARE(probe.session().next_popup_at, 25);
+    QCOMPARE(probe.session().required_correct(), 3);
+    QCOMPARE(probe.session().next_popup_at(), 25);
 
     // The icon belongs to this window only, decoded from the built-in picture.
     QVERIFY(probe.icon_photo());
@@ -68,10 +70,9 @@ void TestWelcome::window_and_start_up()
 
 void TestWelcome::content_area_keeps_its_margins()
 {
-    QuorviaApp app(inputs_with(numbered_bank(3)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(3));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     for (QSize size : {QSize(960, 720), QSize(1200, 900)}) {
         app.resize(size);
         QTRY_COMPARE(app.size(), size);
@@ -119,7 +120,7 @@ void TestWelcome::welcome_elements_data()
 void TestWelcome::welcome_elements()
 {
     QFETCH(QString, text);
-    QuorviaApp app(inputs_with(numbered_bank(3)));
+    TestWindow app(numbered_bank(3));
     QLabel *label = find_label(&app, text);
     QVERIFY2(label, qPrintable(text));
     QCOMPARE(label->textFormat(), Qt::PlainText);
@@ -130,9 +131,8 @@ void TestWelcome::welcome_elements()
 
 void TestWelcome::elements_stack_in_order()
 {
-    QuorviaApp app(inputs_with(numbered_bank(3)));
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(3));
+    QVERIFY(app.show_exposed());
     const auto top = [&](QWidget *widget) { return widget->mapTo(&app, QPoint(0, 0)).y(); };
     const auto bottom = [&](QWidget *widget) { return top(widget) + widget->height(); };
     QLabel *logo = nullptr;
@@ -160,17 +160,16 @@ void TestWelcome::elements_stack_in_order()
 void TestWelcome::pills_show_the_bank_size()
 {
     for (int size : {0, 7, 300}) {
-        QuorviaApp app(inputs_with(numbered_bank(size)));
+        TestWindow app(numbered_bank(size));
         QVERIFY2(find_label(&app, QStringLiteral("%1 questions").arg(size)), "count pill");
     }
 }
 
 void TestWelcome::slider_sets_the_mastery_level()
 {
-    QuorviaApp app(inputs_with(numbered_bank(3)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(3));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     auto *slider = app.findChild<QSlider *>();
     QVERIFY(slider);
     QCOMPARE(slider->minimum(), 1);
@@ -182,28 +181,81 @@ void TestWelcome::slider_sets_the_mastery_level()
     QTest::mouseClick(slider, Qt::LeftButton, {},
                       QPoint(slider->width() - 3, slider->height() / 2));
     QCOMPARE(slider->value(), 5);
-    QCOMPARE(probe.session().required_correct, 5);
+    QCOMPARE(probe.session().required_correct(), 5);
     QCOMPARE(probe.rep_value()->text(), QStringLiteral("5"));
     QTest::mouseClick(slider, Qt::LeftButton, {}, QPoint(3, slider->height() / 2));
-    QCOMPARE(probe.session().required_correct, 1);
+    QCOMPARE(probe.session().required_correct(), 1);
     QCOMPARE(probe.rep_value()->text(), QStringLiteral("1"));
 
     // The next session runs at that level; a later visit shows the level in force.
     slider->setValue(4);
     find_button(&app, QStringLiteral("START TRAINING"))->click();
-    QCOMPARE(probe.session().required_correct, 4);
+    QCOMPARE(probe.session().required_correct(), 4);
     QCOMPARE(probe.per_q_label()->text(), QStringLiteral("THIS QUESTION   0  /  0  /  0  /  0"));
     app.show_welcome();
     QCOMPARE(app.findChild<QSlider *>()->value(), 4);
     QCOMPARE(probe.rep_value()->text(), QStringLiteral("4"));
 }
 
-void TestWelcome::keys_do_nothing_on_welcome()
+void TestWelcome::slider_is_18_high_with_the_knob_inside()
 {
+    // The slider is 18 px high and its 24 px knob stays within that height; it sits in a box
+    // with 10 px above and below, centred in a 48 px row, so the card keeps its height.
     QuorviaApp app(inputs_with(numbered_bank(3)));
     QuorviaProbe probe(app);
     app.show();
     QVERIFY(QTest::qWaitForWindowExposed(&app));
+    auto *slider = app.findChild<QSlider *>();
+    QVERIFY(slider);
+    QCOMPARE(slider->height(), 18);
+
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.subControls = QStyle::SC_All;
+    option.orientation = slider->orientation();
+    option.state |= QStyle::State_Horizontal;
+    option.minimum = slider->minimum();
+    option.maximum = slider->maximum();
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    const auto part = [&](QStyle::SubControl control) {
+        return slider->style()->subControlRect(QStyle::CC_Slider, &option, control, slider);
+    };
+    const QRect knob = part(QStyle::SC_SliderHandle);
+    QCOMPARE(knob.width(), 24);
+    QVERIFY2(QRect(0, 0, slider->width(), 18).contains(knob),
+             qPrintable(QStringLiteral("knob at y %1, %2 high").arg(knob.y()).arg(knob.height())));
+    QCOMPARE(part(QStyle::SC_SliderGroove).height(), 18);
+
+    const auto top = [&](QWidget *widget) { return widget->mapTo(&app, QPoint(0, 0)).y(); };
+    const auto bottom = [&](QWidget *widget) { return top(widget) + widget->height(); };
+    QWidget *row = slider->parentWidget();
+    QWidget *card = row->parentWidget();
+    QCOMPARE(row->height(), 48);
+    QVERIFY(top(slider) - top(row) >= 10);
+    QCOMPARE(top(slider) - top(row), bottom(row) - bottom(slider));
+    QCOMPARE(top(probe.rep_value()) - top(row), bottom(row) - bottom(probe.rep_value()));
+
+    // Everything below the row stands where the table puts it.
+    QLabel *caption = find_label(card, QStringLiteral("MASTERY LEVEL"));
+    QLabel *question =
+        find_label(card, QStringLiteral("How many times must a question be answered correctly\n"
+                                        "before it is marked as learned?"));
+    QVERIFY(caption && question);
+    QCOMPARE(top(caption), top(card) + 18);
+    QCOMPARE(top(question), bottom(caption) + 2 + 4);
+    QCOMPARE(top(row), bottom(question) + 14);
+    QCOMPARE(bottom(card), bottom(row) + 18);
+    QCOMPARE(top(find_button(&app, QStringLiteral("START TRAINING"))), bottom(card) + 20);
+}
+
+void TestWelcome::keys_do_nothing_on_welcome()
+{
+    TestWindow app(numbered_bank(3));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     auto *slider = app.findChild<QSlider *>();
     const QList<QWidget *> targets = {&app, slider,
                                       find_button(&app, QStringLiteral("START TRAINING"))};
@@ -213,36 +265,34 @@ void TestWelcome::keys_do_nothing_on_welcome()
               Qt::Key_PageUp, Qt::Key_End, Qt::Key_A, Qt::Key_1, Qt::Key_Tab})
             QTest::keyClick(target, key);
     }
-    QCOMPARE(probe.screen(), QStringLiteral("welcome"));
+    QCOMPARE(probe.screen(), Screen::Welcome);
     QCOMPARE(slider->value(), 3);
-    QCOMPARE(probe.session().required_correct, 3);
+    QCOMPARE(probe.session().required_correct(), 3);
     QCOMPARE(probe.rep_value()->text(), QStringLiteral("3"));
 }
 
 void TestWelcome::link_opens_the_website()
 {
-    QuorviaApp app(inputs_with(numbered_bank(3)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(3));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     m_urls.opened.clear();
     QLabel *link = find_label(&app, QString::fromUtf8(WEBSITE_URL));
     QTest::mouseClick(link, Qt::LeftButton);
     QTest::mouseClick(link, Qt::RightButton);
     QCOMPARE(m_urls.opened, QList<QUrl>{QUrl(QString::fromUtf8(WEBSITE_URL))});
-    QCOMPARE(probe.screen(), QStringLiteral("welcome"));
+    QCOMPARE(probe.screen(), Screen::Welcome);
     QCOMPARE(app.findChild<QSlider *>()->value(), 3);
 }
 
 void TestWelcome::start_training_begins_a_session()
 {
-    QuorviaApp app(inputs_with(numbered_bank(3)));
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(3));
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     QTest::mouseClick(find_button(&app, QStringLiteral("START TRAINING")), Qt::LeftButton);
-    QCOMPARE(probe.screen(), QStringLiteral("quiz"));
-    QCOMPARE(probe.session().round_number, 1);
+    QCOMPARE(probe.screen(), Screen::Quiz);
+    QCOMPARE(probe.session().round_number(), 1);
     QCOMPARE(probe.answer_buttons().size(), 3);
     // The welcome screen is gone from the content area at once.
     QVERIFY(!find_button(probe.main_frame(), QStringLiteral("START TRAINING")));
@@ -251,12 +301,12 @@ void TestWelcome::start_training_begins_a_session()
 
 void TestWelcome::empty_bank_goes_straight_to_results()
 {
-    QuorviaApp app(inputs_with({}));
-    QuorviaProbe probe(app);
+    TestWindow app(QuestionBank{});
+    QuorviaProbe &probe = app.probe;
     QVERIFY(find_label(&app, QStringLiteral("0 questions")));
     find_button(&app, QStringLiteral("START TRAINING"))->click();
-    QCOMPARE(probe.screen(), QStringLiteral("results"));
-    QCOMPARE(probe.session().round_number, 0);
+    QCOMPARE(probe.screen(), Screen::Results);
+    QCOMPARE(probe.session().round_number(), 0);
 }
 
 void TestWelcome::undecodable_pictures_are_left_out()
@@ -265,10 +315,9 @@ void TestWelcome::undecodable_pictures_are_left_out()
     StartupInputs inputs = inputs_with(numbered_bank(2));
     inputs.logo_b64 = "bm90IGEgcGljdHVyZQ==";
     inputs.icon_b64 = "%%%";
-    QuorviaApp app(inputs);
-    QuorviaProbe probe(app);
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(inputs);
+    QuorviaProbe &probe = app.probe;
+    QVERIFY(app.show_exposed());
     QVERIFY(!probe.logo_large() && !probe.logo_medium() && !probe.logo_small());
     QVERIFY(!probe.icon_photo());
     QVERIFY(app.windowIcon().isNull());
@@ -283,10 +332,7 @@ void TestWelcome::undecodable_pictures_are_left_out()
 
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     QCOMPARE(pictures(), 0);
-    QCOMPARE(probe.screen(), QStringLiteral("quiz"));
-    probe.session().required_correct = 0; // forces the results screen at the next round
-    probe.session().current_index = 1;
-    probe.expire_pause();
+    QCOMPARE(probe.screen(), Screen::Quiz);
     app.show_results();
     QApplication::processEvents();
     QCOMPARE(pictures(), 0);
@@ -307,9 +353,8 @@ void TestWelcome::failed_bank_load_stops_start_up()
 
 void TestWelcome::grab_welcome_screen()
 {
-    QuorviaApp app(inputs_with(numbered_bank(300)));
-    app.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    TestWindow app(numbered_bank(300));
+    QVERIFY(app.show_exposed());
     const QImage image = app.grab().toImage();
     const QString path =
         QDir(QStringLiteral(QUORVIA_GRAB_DIR)).filePath(QStringLiteral("welcome.png"));

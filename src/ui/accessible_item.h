@@ -1,0 +1,10 @@
+// Groups of labels that a screen reader reads as one thing: a statistic's caption and value
+// ("SCORE" over "35") make one item named "Score: 35".
+#pragma once
+
+class QString;
+class QWidget;
+
+/// Makes `item`, a container of labels, one static text for assistive technology, named `name`
+/// and without children: its labels are not read again on their own. Painting is not affected.
+void make_accessible_item(QWidget *item, const QString &name);
