@@ -218,7 +218,7 @@ bool QuorviaApp::eventFilter(QObject *watched, QEvent *event)
 
 void QuorviaApp::timerEvent(QTimerEvent *event)
 {
-    if (event->timerId() == m_auto_advance.timerId() && m_auto_advance.isActive()) {
+    if (event->timerId() == m_auto_advance.timerId()) {
         next_question();
         return;
     }

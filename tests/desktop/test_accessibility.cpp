@@ -76,6 +76,14 @@ QStringList updates_for(QObject *object, QAccessible::Event type)
     return names;
 }
 
+// One row per screen and the popup, in the column "screen".
+void add_screen_rows()
+{
+    QTest::addColumn<QString>("screen");
+    for (const char *screen : {"welcome", "question", "results", "popup"})
+        QTest::newRow(screen) << QString::fromLatin1(screen);
+}
+
 InfoPopup *open_popup(QuorviaApp &app)
 {
     for (InfoPopup *popup : app.findChildren<InfoPopup *>()) {
@@ -279,9 +287,7 @@ void TestAccessibility::names_and_roles()
 
 void TestAccessibility::every_control_is_named_data()
 {
-    QTest::addColumn<QString>("screen");
-    for (const char *screen : {"welcome", "question", "results", "popup"})
-        QTest::newRow(screen) << QString::fromLatin1(screen);
+    add_screen_rows();
 }
 
 void TestAccessibility::every_control_is_named()
@@ -337,9 +343,7 @@ void TestAccessibility::every_control_is_named()
 
 void TestAccessibility::reading_order_follows_the_screen_data()
 {
-    QTest::addColumn<QString>("screen");
-    for (const char *screen : {"welcome", "question", "results", "popup"})
-        QTest::newRow(screen) << QString::fromLatin1(screen);
+    add_screen_rows();
 }
 
 void TestAccessibility::reading_order_follows_the_screen()
