@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup-deps.sh
+# The set-up has installed the screen reader's tools: the AT-SPI test must run, not skip.
+export QUORVIA_A11Y_REQUIRED=1
 # Every C++ file must be as .clang-format makes it.
 bash scripts/check-format.sh
 

@@ -11,7 +11,8 @@ of the program: it reads each screen in tree order, sets the mastery level throu
 value, presses buttons through their actions, hears each answer's outcome as an event, takes
 the popup after 25 answers, reads the results and starts a new session. It closes the window
 through the window manager and checks the exit status. Everything it started is stopped by its
-process id. Exits 0 when all checks pass, 1 on a failure, 77 when a tool or module is missing.
+process id. Exits 0 when all checks pass, 1 on a failure, 77 when a tool or module is missing
+(1 when QUORVIA_A11Y_REQUIRED is 1).
 """
 
 import csv
@@ -29,7 +30,6 @@ SKIPPED = 77
 TIME_LIMIT_S = 280  # the whole run, including start-up and teardown
 STEP_TIMEOUT_S = 20  # one thing to appear on screen or to be heard
 START_TIMEOUT_S = 30  # the program's first appearance; a sanitizer build starts slowly
-START_ATTEMPTS = 3
 LEVEL = 2
 POPUP_EVERY = 25
 WINDOW_TITLE = "TALUVE Quorvia"
@@ -45,10 +45,6 @@ class Failure(Exception):
     pass
 
 
-class NotAnnounced(Exception):
-    """The toolkit never announced the program on the bus: nothing of it could be read."""
-
-
 def check(condition, message):
     if not condition:
         raise Failure(message)
@@ -60,10 +56,12 @@ def skip_when_missing():
     missing += [path for path in (BUS_LAUNCHER, REGISTRY) if not os.access(path, os.X_OK)]
     missing += [module for module in ("gi", "pyatspi") if importlib.util.find_spec(module) is None]
     if missing:
-        print("SKIP: missing " + ", ".join(missing) +
-              " (scripts/setup-deps.sh installs xvfb, dbus-daemon, openbox, wmctrl, "
-              "at-spi2-core and python3-pyatspi)")
-        sys.exit(SKIPPED)
+        # Where the set-up script has run, a missing tool is a fault of the set-up, not a skip.
+        required = os.environ.get("QUORVIA_A11Y_REQUIRED") == "1"
+        print("%s: missing %s (scripts/setup-deps.sh installs xvfb, dbus-daemon, openbox, "
+              "wmctrl, at-spi2-core and python3-pyatspi)" %
+              ("FAIL" if required else "SKIP", ", ".join(missing)))
+        sys.exit(1 if required else SKIPPED)
 
 
 def read_bank(path):
@@ -99,8 +97,8 @@ class Session:
 
     def start(self, name, arguments, **options):
         options.setdefault("stdout", open(self.log_path(name), "wb"))
-        process = subprocess.Popen(arguments, env=self.env, stdin=subprocess.DEVNULL,
-                                   stderr=subprocess.STDOUT, **options)
+        options.setdefault("stderr", subprocess.STDOUT)
+        process = subprocess.Popen(arguments, env=self.env, stdin=subprocess.DEVNULL, **options)
         self.started.append((name, process))
         return process
 
@@ -116,7 +114,8 @@ class Session:
     def start_session_bus(self):
         bus = self.start("session-bus", ["dbus-daemon", "--session", "--nofork", "--nosyslog",
                                          "--address=unix:dir=" + self.scratch,
-                                         "--print-address=1"], stdout=subprocess.PIPE)
+                                         "--print-address=1"], stdout=subprocess.PIPE,
+                         stderr=open(self.log_path("session-bus"), "wb"))
         self.env["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout.fileno(),
                                                          "the session bus address")
 
@@ -132,16 +131,18 @@ class Session:
 
 
 def read_line(fd, what):
+    """The first line the process writes; whatever follows it in the same read is not part of
+    it (a daemon's warning arriving with its address would make the address unusable)."""
     text = b""
     deadline = time.monotonic() + STEP_TIMEOUT_S
-    while not text.endswith(b"\n"):
+    while b"\n" not in text:
         remaining = deadline - time.monotonic()
         check(remaining > 0 and select.select([fd], [], [], remaining)[0],
               "timed out waiting for " + what)
         chunk = os.read(fd, 256)
         check(chunk, "no " + what + ": the process ended")
         text += chunk
-    return text.decode().strip()
+    return text.split(b"\n", 1)[0].decode().strip()
 
 
 def children_of(pid):
@@ -603,24 +604,11 @@ def run(program, bank_path, show_correct, scratch):
         reader = Reader()
 
         session.env["QT_QPA_PLATFORM"] = "xcb"
-        # Qt 6.4's bridge now and then never announces the program to the registry (it takes
-        # the bus from the X root window while it starts and emits its "enabled" before anyone
-        # listens); a program that has not appeared is started again, a few times.
-        app = None
-        for attempt in range(1, START_ATTEMPTS + 1):
-            quorvia = session.start("quorvia", [os.path.join(app_dir, os.path.basename(program))],
-                                    cwd=scratch)
-            try:
-                app = reader.wait_for("the program on the accessibility bus",
-                                      lambda: reader.application(quorvia.pid),
-                                      START_TIMEOUT_S, reader.applications)
-                break
-            except Failure as failure:
-                print("attempt %d: %s" % (attempt, failure))
-                stop_process(quorvia)
-        if app is None:
-            raise NotAnnounced("the program never appeared on the accessibility bus in %d starts"
-                               % START_ATTEMPTS)
+        quorvia = session.start("quorvia", [os.path.join(app_dir, os.path.basename(program))],
+                                cwd=scratch)
+        app = reader.wait_for("the program on the accessibility bus",
+                              lambda: reader.application(quorvia.pid), START_TIMEOUT_S,
+                              reader.applications)
         frame = reader.wait_for("its window", lambda: next(
             (node for node in app if node is not None and node.getRoleName() == "frame"
              and node.name == WINDOW_TITLE), None), START_TIMEOUT_S)
@@ -695,9 +683,6 @@ def main():
     try:
         run(program, bank_path, show_correct, scratch)
         return 0
-    except NotAnnounced as reason:
-        print("SKIP: %s (the toolkit's accessibility bridge did not register it)" % reason)
-        return 77
     except Failure as failure:
         print("FAIL: %s" % failure)
         return 1
