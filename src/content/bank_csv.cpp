@@ -10,7 +10,7 @@ QString field_name(std::size_t field)
 {
     if (field == 0)
         return QStringLiteral("the question");
-    return QStringLiteral("answer %1").arg(QChar(u'A' + static_cast<char16_t>(field - 1)));
+    return QStringLiteral("answer ") + answer_letter(field - 1);
 }
 
 // Why `text` cannot be a CSV field that reads back as it is, or an empty text.

@@ -25,6 +25,14 @@ bool is_control(char16_t c)
     return c < 0x20 || (c >= 0x7f && c <= 0x9f);
 }
 
+// "the control character U+0001", or "the control characters U+0001, U+001B" for several.
+QString characters(QLatin1StringView kind, const QStringList &code_points)
+{
+    return QStringLiteral("the %1%2 %3")
+        .arg(kind, code_points.size() == 1 ? QString() : QStringLiteral("s"),
+             code_points.join(QStringLiteral(", ")));
+}
+
 // The findings about one text, each message starting with `field`.
 void check_text(const QString &text, const QString &field, int line,
                 std::vector<LintFinding> &findings)
@@ -44,44 +52,35 @@ void check_text(const QString &text, const QString &field, int line,
     bool line_break = false;
     QStringList controls;
     QStringList surrogates;
+    const auto add_once = [](QStringList &list, char16_t c) {
+        if (!list.contains(code_point(c)))
+            list << code_point(c);
+    };
     const qsizetype size = text.size();
     for (qsizetype i = 0; i < size; ++i) {
         const char16_t c = text[i].unicode();
-        if (is_line_break(c)) {
+        if (is_line_break(c))
             line_break = true;
-        } else if (is_control(c)) {
-            if (!controls.contains(code_point(c)))
-                controls << code_point(c);
-        } else if (QChar::isHighSurrogate(c) && i + 1 < size && text[i + 1].isLowSurrogate()) {
+        else if (is_control(c))
+            add_once(controls, c);
+        else if (QChar::isHighSurrogate(c) && i + 1 < size && text[i + 1].isLowSurrogate())
             ++i;
-        } else if (QChar::isSurrogate(c)) {
-            if (!surrogates.contains(code_point(c)))
-                surrogates << code_point(c);
-        }
+        else if (QChar::isSurrogate(c))
+            add_once(surrogates, c);
     }
     if (line_break)
         findings.push_back({line, QStringLiteral("%1 holds a line break").arg(field)});
     if (!controls.isEmpty()) {
         findings.push_back(
-            {line, QStringLiteral("%1 holds %2 %3")
-                       .arg(field,
-                            controls.size() == 1 ? QStringLiteral("the control character")
-                                                 : QStringLiteral("the control characters"),
-                            controls.join(QStringLiteral(", ")))});
+            {line, QStringLiteral("%1 holds %2")
+                       .arg(field, characters(QLatin1StringView("control character"), controls))});
     }
     if (!surrogates.isEmpty()) {
         findings.push_back(
-            {line, QStringLiteral("%1 holds %2 %3, which no UTF-8 file can hold")
-                       .arg(field,
-                            surrogates.size() == 1 ? QStringLiteral("the unpaired surrogate")
-                                                   : QStringLiteral("the unpaired surrogates"),
-                            surrogates.join(QStringLiteral(", ")))});
+            {line,
+             QStringLiteral("%1 holds %2, which no UTF-8 file can hold")
+                 .arg(field, characters(QLatin1StringView("unpaired surrogate"), surrogates))});
     }
-}
-
-QString letter(std::size_t index)
-{
-    return QString(QChar(u'A' + static_cast<char16_t>(index)));
 }
 
 // "answers A and C are the same" when not all three differ, or an empty text.
@@ -92,7 +91,8 @@ QString equal_answers(const std::array<QString, 3> &answers)
     for (std::size_t i = 0; i < 3; ++i) {
         for (std::size_t j = i + 1; j < 3; ++j) {
             if (answers[i] == answers[j])
-                return QStringLiteral("answers %1 and %2 are the same").arg(letter(i), letter(j));
+                return QStringLiteral("answers %1 and %2 are the same")
+                    .arg(answer_letter(i), answer_letter(j));
         }
     }
     return {};
@@ -123,7 +123,7 @@ std::vector<LintFinding> lint_bank(const QuestionBank &bank, const std::vector<i
         check_text(q.question, QStringLiteral("the question"), line, findings);
 
         for (std::size_t a = 0; a < q.answers.size(); ++a) {
-            const QString field = QStringLiteral("answer ") + letter(a);
+            const QString field = QStringLiteral("answer ") + answer_letter(a);
             if (q.answers[a].isEmpty()) {
                 findings.push_back(
                     {line, static_cast<int>(a) == q.correct

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 struct Question {
@@ -13,3 +14,9 @@ struct Question {
 };
 
 using QuestionBank = std::vector<Question>;
+
+/// The letter answer `index` (0 to 2) is shown and written with: "A", "B" or "C".
+inline QString answer_letter(std::size_t index)
+{
+    return QString(QChar(u'A' + static_cast<char16_t>(index)));
+}

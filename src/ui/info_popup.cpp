@@ -142,8 +142,9 @@ void QuorviaApp::show_info_popup(int popup_number, std::function<void()> on_cont
 
 void QuorviaApp::on_close(InfoPopup *popup, const std::function<void()> &on_continue)
 {
+    // Only the first close request counts: a later one finds the popup already closed.
     if (m_session.phase() != SessionPhase::PopupOpen)
-        return;                                       // this popup has already closed
+        return;
     const std::function<void()> resume = on_continue; // outlives the popup's connections
     dispose(popup);
     resume();

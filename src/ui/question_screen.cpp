@@ -16,8 +16,6 @@ using namespace theme;
 
 namespace {
 
-const QString LETTERS[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
-
 QVBoxLayout *bare_stack(QWidget *parent)
 {
     auto *stack = new QVBoxLayout(parent);
@@ -78,7 +76,7 @@ void QuorviaApp::show_question()
 
 void QuorviaApp::build_stats_header(QVBoxLayout *stack, QWidget *root)
 {
-    // Small logo at the left, five badges from the right edge.
+    // The small logo at the left; the five badges, left to right, against the right edge.
     auto *header = new RoundedBox(CARD_COLOR, 14, CARD_BORDER, 1, root);
     header->setFixedHeight(82);
     auto *header_row = new QHBoxLayout(header);
@@ -166,7 +164,7 @@ void QuorviaApp::build_question_card(QVBoxLayout *stack, QWidget *root)
     buttons->setContentsMargins(0, 5, 0, 5);
     buttons->setSpacing(10);
     for (int i = 0; i < 3; ++i) {
-        QPushButton *button = make_answer_button(LETTERS[i], question.answers[i], button_row);
+        QPushButton *button = make_answer_button(answer_letter(i), question.answers[i], button_row);
         connect(button, &QPushButton::clicked, this, [this, i] { select_answer(i); });
         buttons->addWidget(button);
         m_answer_buttons.append(button);
@@ -205,7 +203,7 @@ void QuorviaApp::show_answer_outcome(const AnswerOutcome &outcome)
         set_text_color(m_feedback, GREEN);
     } else {
         m_feedback->setText(m_show_correct ? QStringLiteral("WRONG   Correct answer: ") +
-                                                 LETTERS[outcome.correct]
+                                                 answer_letter(outcome.correct)
                                            : QStringLiteral("WRONG"));
         set_text_color(m_feedback, RED);
     }

@@ -6,8 +6,6 @@
 
 namespace {
 
-const QString LETTERS[] = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
-
 QString size_text(QSize size)
 {
     return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
@@ -59,7 +57,7 @@ std::vector<LintFinding> lint_screen(const QuestionBank &bank, const std::vector
             if (!answer_cut.isEmpty())
                 findings.push_back(
                     {line, QStringLiteral("answer %1 is cut off: %2")
-                               .arg(LETTERS[a], answer_cut.join(QStringLiteral("; ")))});
+                               .arg(answer_letter(a), answer_cut.join(QStringLiteral("; ")))});
         }
     }
     return findings;

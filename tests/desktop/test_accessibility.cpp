@@ -121,6 +121,13 @@ QWidget *show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString &screen
     return &app;
 }
 
+// What show_screen needs for `screen`: the popup comes after 25 answers, more than the two CPU
+// questions give.
+StartupInputs inputs_for(const QString &screen)
+{
+    return in_bank_order(screen == u"popup" ? numbered_bank(30) : cpu_bank());
+}
+
 // What a screen reader reads when it goes through the window: the named objects without
 // children, in the order of the tree.
 QList<Node> reading_order(const QList<Node> &nodes)
@@ -271,7 +278,7 @@ void TestAccessibility::names_and_roles()
     QFETCH(QString, screen);
     QFETCH(QString, name);
     QFETCH(QString, description);
-    TestWindow app(in_bank_order(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
+    TestWindow app(inputs_for(screen));
     QuorviaProbe &probe = app.probe;
     QVERIFY(app.show_exposed());
     QWidget *window = show_screen(app, probe, screen);
@@ -294,7 +301,7 @@ void TestAccessibility::every_control_is_named()
 {
     // Every button, slider, text and picture a user can see is in the tree with a name.
     QFETCH(QString, screen);
-    TestWindow app(in_bank_order(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
+    TestWindow app(inputs_for(screen));
     QuorviaProbe &probe = app.probe;
     QVERIFY(app.show_exposed());
     QWidget *window = show_screen(app, probe, screen);
@@ -350,7 +357,7 @@ void TestAccessibility::reading_order_follows_the_screen()
 {
     // Read in tree order, the window goes from the top down and, within a row, from the left.
     QFETCH(QString, screen);
-    TestWindow app(in_bank_order(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
+    TestWindow app(inputs_for(screen));
     QuorviaProbe &probe = app.probe;
     QVERIFY(app.show_exposed());
     QWidget *window = show_screen(app, probe, screen);
@@ -587,7 +594,7 @@ void TestAccessibility::links_can_be_followed()
 {
     // The link's press action opens the website, as a click does; the popup stays open.
     QFETCH(QString, screen);
-    TestWindow app(in_bank_order(screen == u"popup" ? numbered_bank(30) : cpu_bank()));
+    TestWindow app(inputs_for(screen));
     QuorviaProbe &probe = app.probe;
     QVERIFY(app.show_exposed());
     QWidget *window = show_screen(app, probe, screen);

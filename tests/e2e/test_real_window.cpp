@@ -1,6 +1,8 @@
 // The real program in a real X window, driven with real X input through xdotool: the start,
 // answers by key and by click, the outcome colours, the auto-advance, the popup closed with the
 // window manager's close button, the results and a new session. Also a broken question file.
+#include "program_with_bank.h"
+
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -132,12 +134,8 @@ void TestRealWindow::whole_session_with_real_input()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString program = dir.filePath(QStringLiteral("quorvia"));
-    QVERIFY(QFile::copy(m_program, program));
-    QFile csv(dir.filePath(QStringLiteral("questions.csv")));
-    QVERIFY(csv.open(QIODevice::WriteOnly));
-    csv.write(small_bank());
-    csv.close();
+    const QString program = install_with_bank(m_program, dir, small_bank());
+    QVERIFY(!program.isEmpty());
 
     QProcess quorvia;
     quorvia.setWorkingDirectory(QDir::tempPath()); // the file beside the program is found
@@ -221,12 +219,10 @@ void TestRealWindow::whole_session_with_real_input()
 void TestRealWindow::broken_question_file_ends_start_up()
 {
     QTemporaryDir dir;
-    const QString program = dir.filePath(QStringLiteral("quorvia"));
-    QVERIFY(QFile::copy(m_program, program));
-    QFile csv(dir.filePath(QStringLiteral("questions.csv")));
-    QVERIFY(csv.open(QIODevice::WriteOnly));
-    csv.write("question,answer_a,answer_b,answer_c,correct\nQ,a,b,c,A\nR,a,b,c,D\n");
-    csv.close();
+    QVERIFY(dir.isValid());
+    const QString program = install_with_bank(
+        m_program, dir, "question,answer_a,answer_b,answer_c,correct\nQ,a,b,c,A\nR,a,b,c,D\n");
+    QVERIFY(!program.isEmpty());
 
     QProcess quorvia;
     quorvia.start(program, {});
@@ -239,7 +235,7 @@ void TestRealWindow::broken_question_file_ends_start_up()
     QVERIFY(find_window(QStringLiteral("TALUVE Quorvia")).isEmpty());
 
     // No file at all: the same, naming the missing file.
-    QVERIFY(QFile::remove(csv.fileName()));
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("questions.csv"))));
     quorvia.setWorkingDirectory(dir.path());
     quorvia.start(program, {});
     QVERIFY(quorvia.waitForFinished(10000));

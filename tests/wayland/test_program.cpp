@@ -2,6 +2,8 @@
 // run_wayland.sh: it starts, its welcome screen appears on the compositor's output, and it
 // writes nothing to standard error. The output is read back with weston-screenshooter and the
 // last picture is kept as wayland-welcome.png in the grab folder.
+#include "program_with_bank.h"
+
 #include <QDir>
 #include <QImage>
 #include <QProcess>
@@ -83,12 +85,8 @@ void TestProgram::program_shows_its_welcome_screen_quietly()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString program = dir.filePath(QStringLiteral("quorvia"));
-    QVERIFY(QFile::copy(m_program, program));
-    QFile csv(dir.filePath(QStringLiteral("questions.csv")));
-    QVERIFY(csv.open(QIODevice::WriteOnly));
-    csv.write(SMALL_BANK);
-    csv.close();
+    const QString program = install_with_bank(m_program, dir, SMALL_BANK);
+    QVERIFY(!program.isEmpty());
     QTemporaryDir shots;
     QVERIFY(shots.isValid());
 

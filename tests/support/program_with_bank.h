@@ -1,0 +1,21 @@
+// The real program in a folder of its own with a question file beside it, where it looks for
+// questions.csv first.
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+/// Copies `program` into `dir` as "quorvia" and writes `csv` beside it as questions.csv.
+/// Returns the copy's path, or an empty string when either file could not be written.
+inline QString install_with_bank(const QString &program, const QTemporaryDir &dir,
+                                 const QByteArray &csv)
+{
+    const QString copy = dir.filePath(QStringLiteral("quorvia"));
+    QFile bank(dir.filePath(QStringLiteral("questions.csv")));
+    if (!QFile::copy(program, copy) || !bank.open(QIODevice::WriteOnly) ||
+        bank.write(csv) != csv.size())
+        return {};
+    return copy;
+}
