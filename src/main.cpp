@@ -1,6 +1,7 @@
 // Entry point: builds the one window and runs the event loop until it is closed.
 #include "bank_error.h"
 #include "quorvia_app.h"
+#include "runtime_dir_notice.h"
 
 #include <QApplication>
 
@@ -14,6 +15,7 @@ int main(int argc, char **argv)
 {
     // The program takes no options: Qt sees only the program name.
     int qt_argc = argc > 0 ? 1 : 0;
+    drop_runtime_dir_notice();
     QApplication app(qt_argc, argv);
     try {
         QuorviaApp window;

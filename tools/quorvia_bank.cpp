@@ -7,6 +7,7 @@
 #include "bank_lint.h"
 #include "bank_loader.h"
 #include "question_preview.h"
+#include "runtime_dir_notice.h"
 #include "screen_lint.h"
 #include "show_correct.h"
 
@@ -257,6 +258,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qunsetenv("QT_SCALE_FACTOR");
         qunsetenv("QT_SCREEN_SCALE_FACTORS");
+        drop_runtime_dir_notice();
         app = std::make_unique<QApplication>(qt_argc, argv);
         std::setlocale(LC_ALL, "C");
     }

@@ -7,6 +7,7 @@
 #include "base64.h"
 #include "csv_reader.h"
 #include "json_bank_reader.h"
+#include "one_line.h"
 #include "utf8_check.h"
 #include "utf8_text.h"
 #include "white_space.h"
@@ -64,28 +65,6 @@ int correct_index(QByteArrayView raw)
     const QString text = utf8_text(raw);
     const QStringView trimmed = trim_white_space(text);
     return trimmed.size() == 1 ? letter_index(trimmed[0].unicode()) : -1;
-}
-
-// `text` as it may appear in a one-line message: line breaks and other control characters are
-// written as escapes (\n, \r, \t, \u0085), everything else as it is.
-QString one_line(const QString &text)
-{
-    QString shown;
-    shown.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == u'\n')
-            shown += QLatin1StringView("\\n");
-        else if (u == u'\r')
-            shown += QLatin1StringView("\\r");
-        else if (u == u'\t')
-            shown += QLatin1StringView("\\t");
-        else if (u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029)
-            shown += QStringLiteral("\\u%1").arg(static_cast<int>(u), 4, 16, QLatin1Char('0'));
-        else
-            shown += c;
-    }
-    return shown;
 }
 
 // The system's description of an error number in English, as the C locale words it, whatever

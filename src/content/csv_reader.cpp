@@ -1,6 +1,8 @@
 #include "csv_reader.h"
 
 #include "bank_error.h"
+#include "one_line.h"
+#include "utf8_text.h"
 
 #include <cstring>
 
@@ -39,9 +41,80 @@ void CsvReader::fail_nul() const
         QStringLiteral("%1 line %2: contains a NUL character").arg(m_origin).arg(m_line));
 }
 
+void CsvReader::fail_after_quote(int open_line) const
+{
+    // The stray text up to the field's end; the whole text is valid UTF-8 and the cut falls on
+    // ASCII, so it decodes cleanly.
+    const char *stray_end = m_pos;
+    while (stray_end < m_end && *stray_end != ',' && *stray_end != '\n')
+        ++stray_end;
+    QString stray = utf8_text(QByteArrayView(m_pos, stray_end - m_pos));
+    constexpr qsizetype SHOWN = 30;
+    if (stray.size() > SHOWN) {
+        const qsizetype cut = stray[SHOWN - 1].isHighSurrogate() ? SHOWN - 1 : SHOWN;
+        stray = stray.first(cut) + QStringLiteral("...");
+    }
+    // A field that runs over several lines before its stray text most likely lost its closing
+    // quote where it opened, and this quote was meant to open another field.
+    const QString hint =
+        open_line == m_line
+            ? QStringLiteral("write a quote inside a quoted field as two quotes")
+            : QStringLiteral("the quoted field opened on line %1 and may have lost its closing "
+                             "quote there")
+                  .arg(open_line);
+    throw BankError(QStringLiteral("%1 line %2: a closing quote is followed by \"%3\", not by a "
+                                   "comma or the end of the line; %4")
+                        .arg(m_origin, QString::number(m_line), one_line(stray), hint));
+}
+
 void CsvReader::end_field(qsizetype field_start)
 {
     m_bounds.emplace_back(field_start, m_fields.size() - field_start);
+}
+
+void CsvReader::read_unquoted()
+{
+    // Quotes are ordinary characters here (5'10" is a height, not a broken field).
+    const char *run = m_pos;
+    while (m_pos < m_end && *m_pos != ',' && *m_pos != '\n' && *m_pos != '\0')
+        ++m_pos;
+    m_fields.append(run, m_pos - run);
+    if (m_pos < m_end && *m_pos == '\0')
+        fail_nul();
+}
+
+void CsvReader::read_quoted()
+{
+    const int open_line = m_line;
+    ++m_pos; // the opening quote
+    for (;;) {
+        const char *run = m_pos;
+        while (m_pos < m_end && *m_pos != '"' && *m_pos != '\n' && *m_pos != '\0')
+            ++m_pos;
+        m_fields.append(run, m_pos - run);
+        if (m_pos == m_end) {
+            throw BankError(QStringLiteral("%1 line %2: a quoted field opened here is never closed")
+                                .arg(m_origin)
+                                .arg(open_line));
+        }
+        if (*m_pos == '\0')
+            fail_nul();
+        if (*m_pos == '\n') {
+            m_fields.append('\n');
+            ++m_line;
+            ++m_pos;
+            continue;
+        }
+        ++m_pos; // the quote: doubled it stands for one, else it closes the field
+        if (m_pos < m_end && *m_pos == '"') {
+            m_fields.append('"');
+            ++m_pos;
+            continue;
+        }
+        break;
+    }
+    if (m_pos < m_end && *m_pos != ',' && *m_pos != '\n')
+        fail_after_quote(open_line);
 }
 
 bool CsvReader::read_record()
@@ -59,44 +132,10 @@ bool CsvReader::read_record()
 
     for (;;) { // one field per pass
         const qsizetype field_start = m_fields.size();
-        bool quoted = m_pos < m_end && *m_pos == '"';
-        if (quoted)
-            ++m_pos;
-        for (;;) {
-            if (quoted) {
-                const char *run = m_pos;
-                while (m_pos < m_end && *m_pos != '"' && *m_pos != '\n' && *m_pos != '\0')
-                    ++m_pos;
-                m_fields.append(run, m_pos - run);
-                if (m_pos == m_end) { // a quote left open runs to the end of the text
-                    end_field(field_start);
-                    return true;
-                }
-                if (*m_pos == '\0')
-                    fail_nul();
-                if (*m_pos == '\n') {
-                    m_fields.append('\n');
-                    ++m_line;
-                    ++m_pos;
-                    continue;
-                }
-                ++m_pos; // the quote: doubled it stands for one, else it closes
-                if (m_pos < m_end && *m_pos == '"') {
-                    m_fields.append('"');
-                    ++m_pos;
-                    continue;
-                }
-                quoted = false;
-            }
-            // Unquoted text, or text after a closing quote: quotes are ordinary here.
-            const char *run = m_pos;
-            while (m_pos < m_end && *m_pos != ',' && *m_pos != '\n' && *m_pos != '\0')
-                ++m_pos;
-            m_fields.append(run, m_pos - run);
-            if (m_pos < m_end && *m_pos == '\0')
-                fail_nul();
-            break;
-        }
+        if (m_pos < m_end && *m_pos == '"')
+            read_quoted();
+        else
+            read_unquoted();
         end_field(field_start);
         if (m_pos == m_end)
             return true;

@@ -1,7 +1,8 @@
 // A CSV record reader over UTF-8 bytes: comma-separated fields, double-quoted fields that may
-// hold commas, doubled quotes and line breaks, read leniently (a quote inside an unquoted
-// field is an ordinary character, text after a closing quote joins the field, and a quote
-// left open runs to the end of the text).
+// hold commas, doubled quotes and line breaks. A quote inside a field that does not start with
+// one is an ordinary character; a quoted field must be closed, and its closing quote followed
+// by a comma or a line end, else the text is refused: read on, it would swallow or garble the
+// records after it.
 #pragma once
 
 #include <QByteArray>
@@ -21,7 +22,9 @@ class CsvReader {
     CsvReader(QByteArrayView text, const QString &origin);
 
     /// Reads the next record; false at the end of the text. An empty line is a record with
-    /// no fields. Throws BankError naming the line when the record holds a NUL character.
+    /// no fields. Throws BankError naming the line when the record holds a NUL character, when
+    /// a quoted field is still open at the end of the text (the line where it opened), or when
+    /// anything but a comma or a line end follows a closing quote.
     bool read_record();
 
     /// The physical line (1-based) where the current record starts.
@@ -36,6 +39,9 @@ class CsvReader {
 
   private:
     [[noreturn]] void fail_nul() const;
+    [[noreturn]] void fail_after_quote(int open_line) const;
+    void read_unquoted();
+    void read_quoted();
     void end_field(qsizetype field_start);
 
     const char *m_pos;

@@ -92,7 +92,9 @@ class Parser {
     QuestionBank parse();
 
   private:
+    QString place_of(const char *at) const;
     [[noreturn]] void fail(const char *at, const char *reason) const;
+    void check_depth(const char *at, int depth) const;
     void note_entry_error(qsizetype entry, const QString &problem);
 
     void skip_ws()
@@ -126,7 +128,7 @@ class Parser {
     int m_counted_line = 1;
 };
 
-void Parser::fail(const char *at, const char *reason) const
+QString Parser::place_of(const char *at) const
 {
     // Line and column as an editor shows them: lines end at LF, columns count characters.
     int line = 1;
@@ -142,12 +144,25 @@ void Parser::fail(const char *at, const char *reason) const
         if ((static_cast<unsigned char>(*p) & 0xc0) != 0x80)
             ++column;
     }
-    throw BankError(QStringLiteral("%1: invalid JSON at byte %2 (line %3, column %4): %5")
-                        .arg(m_origin)
-                        .arg(at - m_begin)
-                        .arg(line)
-                        .arg(column)
-                        .arg(QLatin1StringView(reason)));
+    return QStringLiteral("byte %1 (line %2, column %3)").arg(at - m_begin).arg(line).arg(column);
+}
+
+void Parser::fail(const char *at, const char *reason) const
+{
+    throw BankError(QStringLiteral("%1: invalid JSON at %2: %3")
+                        .arg(m_origin, place_of(at), QLatin1StringView(reason)));
+}
+
+void Parser::check_depth(const char *at, int depth) const
+{
+    // Valid JSON, but each level costs the reader stack, so a limit keeps a hostile file from
+    // overflowing it.
+    if (depth >= MAX_DEPTH) {
+        throw BankError(QStringLiteral("%1: JSON at %2: objects and arrays are nested more than %3 "
+                                       "levels deep, which the reader does not accept")
+                            .arg(m_origin, place_of(at))
+                            .arg(MAX_DEPTH));
+    }
 }
 
 int Parser::line_here()
@@ -225,8 +240,7 @@ Kind Parser::skip_value(int depth)
         fail(m_pos, "unexpected end of the document");
     switch (*m_pos) {
     case '{':
-        if (depth >= MAX_DEPTH)
-            fail(m_pos, "objects and arrays are nested too deeply");
+        check_depth(m_pos, depth);
         ++m_pos;
         skip_ws();
         if (at('}')) {
@@ -256,8 +270,7 @@ Kind Parser::skip_value(int depth)
             fail(m_pos, "expected ',' or '}' after an object member");
         }
     case '[':
-        if (depth >= MAX_DEPTH)
-            fail(m_pos, "objects and arrays are nested too deeply");
+        check_depth(m_pos, depth);
         ++m_pos;
         skip_ws();
         if (at(']')) {

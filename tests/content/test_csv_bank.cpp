@@ -1,5 +1,6 @@
-// The CSV question file: reading records the way a lenient CSV reader with a header row does,
-// the column rules, the reported lines, where the file is looked for, and writing it back.
+// The CSV question file: reading records with a header row, quoting that is refused when it
+// would garble the records after it, the column rules, the reported lines, where the file is
+// looked for, and writing it back.
 #include "bank_csv.h"
 #include "bank_loader.h"
 #include "bank_test_support.h"
@@ -107,14 +108,13 @@ void TestCsvBank::loads_data()
         << HEADER + "\"one\rtwo\",a,b,c,A\r"
         << QuestionBank{make_question("one\ntwo", "a", "b", "c", 0)};
     QTest::newRow("a quote inside an unquoted field is a character")
-        << HEADER + "say \"hi\",a\"b,b,c,A\n"
-        << QuestionBank{make_question("say \"hi\"", "a\"b", "b", "c", 0)};
-    QTest::newRow("text after a closing quote joins the field")
-        << HEADER + "\"quoted\" tail,\"a\"\"\"b\"c,b,c,A\n"
-        << QuestionBank{make_question("quoted tail", "a\"b\"c", "b", "c", 0)};
-    QTest::newRow("an open quote runs to the end of the file")
-        << QByteArray("correct,question,answer_a,answer_b,answer_c\nA,\"open\nstill, open\n")
-        << QuestionBank{make_question("open\nstill, open\n", "", "", "", 0)};
+        << HEADER + "say \"hi\",a\"b,5'10\",c\"\"\"\",A\n"
+        << QuestionBank{make_question("say \"hi\"", "a\"b", "5'10\"", "c\"\"\"\"", 0)};
+    QTest::newRow("a field that starts with a space is not quoted")
+        << HEADER + "q, \"a,b\",c,A\n"
+        << QuestionBank{make_question("q", " \"a", "b\"", "c", 0)};
+    QTest::newRow("a quoted field closed at the end of the file")
+        << HEADER + "q,a,b,c,\"A\"" << QuestionBank{make_question("q", "a", "b", "c", 0)};
     QTest::newRow("a short record with its correct value leaves texts empty")
         << QByteArray("correct,question,answer_a,answer_b,answer_c\nB,q\n")
         << QuestionBank{make_question("q", "", "", "", 1)};
@@ -219,6 +219,41 @@ void TestCsvBank::fails_data()
     QTest::newRow("the first failing record ends the load")
         << HEADER + "q,a,b,c,A\nq,a,b,c,X\nq,a,b,c,Y\n"
         << "questions.csv line 3: correct value \"X\" is not A, B or C";
+    // Quoting that cannot be read as written: read on, it would swallow or garble the records
+    // after it, so the load fails at the line that shows the fault.
+    QTest::newRow("a quote left open to the end of the file")
+        << HEADER + "Q1,\"a,b,c,A\nQ2,x,b,c,B\n"
+        << "questions.csv line 2: a quoted field opened here is never closed";
+    QTest::newRow("a quote left open, CR LF line ends, no line end at the end")
+        << HEADER + "q,a,b,c,A\r\n\r\nq,a,b,c,\"A\r\n\r\nq,a,b,c,B"
+        << "questions.csv line 4: a quoted field opened here is never closed";
+    QTest::newRow("a doubled quote does not close the field")
+        << HEADER + "q,a,b,c,\"A\"\"\n"
+        << "questions.csv line 2: a quoted field opened here is never closed";
+    QTest::newRow("a quote left open in the header")
+        << "\"question,answer_a,answer_b,answer_c,correct\nq,a,b,c,A\n"_ba
+        << "questions.csv line 1: a quoted field opened here is never closed";
+    QTest::newRow("a quote left open meets the next quoted field")
+        << HEADER + "Q1,\"a,b,c,A\nQ2,\"x,y\",b,c,B\n"
+        << "questions.csv line 3: a closing quote is followed by \"x\", not by a comma or the end "
+           "of the line; the quoted field opened on line 2 and may have lost its closing quote "
+           "there";
+    QTest::newRow("text after a closing quote")
+        << "correct,question,answer_a,answer_b,answer_c\nA,1,\"Hey, I missed \" it\",3,c\n"_ba
+        << "questions.csv line 2: a closing quote is followed by \" it\"\", not by a comma or the "
+           "end of the line; write a quote inside a quoted field as two quotes";
+    QTest::newRow("a space between a closing quote and the comma")
+        << HEADER + "q,\"a\" ,b,c,A\n"
+        << "questions.csv line 2: a closing quote is followed by \" \", not by a comma or the "
+           "end of the line; write a quote inside a quoted field as two quotes";
+    QTest::newRow("long text after a closing quote is cut, control characters escaped")
+        << HEADER + "q,a,b,\"c\"\t\xE2\x80\x94 and then a very long tail of words,A\n"
+        << QString::fromUtf8("questions.csv line 2: a closing quote is followed by \"\\t\u2014 "
+                             "and then a very long tail o...\", not by a comma or the end of the "
+                             "line; write a quote inside a quoted field as two quotes");
+    QTest::newRow("a bad record before the broken quote is named first")
+        << HEADER + "q,a,b,c,X\nq,\"a,b,c,A\n"
+        << "questions.csv line 2: correct value \"X\" is not A, B or C";
     QTest::newRow("NUL character") << HEADER + "q,a,b,c,A\nq,a\0,b,c,A\n"_ba
                                    << "questions.csv line 3: contains a NUL character";
     QTest::newRow("NUL in a quoted field names its own line")

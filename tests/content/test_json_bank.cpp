@@ -180,9 +180,15 @@ void TestJsonBank::fails_data()
     QTest::newRow("single quotes")
         << QByteArray("['a']")
         << "x: invalid JSON at byte 1 (line 1, column 2): expected a JSON value";
-    QTest::newRow("nesting too deep") << QByteArray(600, '[') + QByteArray(600, ']')
-                                      << "x: invalid JSON at byte 512 (line 1, column 513): "
-                                         "objects and arrays are nested too deeply";
+    // Valid JSON, but deeper than the reader goes; exactly that deep, the entry is misshapen.
+    QTest::newRow("nested more than 512 levels")
+        << QByteArray(513, '[') + QByteArray(513, ']')
+        << "x: JSON at byte 512 (line 1, column 513): objects and arrays are nested more than 512 "
+           "levels deep, which the reader does not accept";
+    QTest::newRow("nested 512 levels")
+        << QByteArray(512, '[') + QByteArray(512, ']')
+        << "x entry 1: must be an object with \"question\", \"answers\" and \"correct\", it is "
+           "an array";
     QTest::newRow("a syntax error wins over an earlier misshapen entry")
         << QByteArray("[5, {\"a\": }]")
         << "x: invalid JSON at byte 10 (line 1, column 11): expected a JSON value";

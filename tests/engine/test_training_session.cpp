@@ -98,6 +98,7 @@ class TestTrainingSession : public QObject {
     void slots_text_data();
     void slots_text();
     void answer_lock_and_popup_cadence();
+    void popup_due_before_the_session_finishes();
     void level_is_checked_data();
     void level_is_checked();
 };
@@ -448,6 +449,28 @@ void TestTrainingSession::answer_lock_and_popup_cadence()
     QCOMPARE(s.phase(), SessionPhase::Finished);
     QCOMPARE(s.advance(), SessionStep::Finished);
     QCOMPARE(s.total_answered(), 60);
+}
+
+void TestTrainingSession::popup_due_before_the_session_finishes()
+{
+    // A 25th answer that learns the last question still brings its popup, message 0, first:
+    // the session reports Finished only on the advance after the popup.
+    TrainingSession s = seeded(4);
+    QVERIFY(s.set_required_correct(1));
+    QCOMPARE(s.start(make_bank(POPUP_EVERY)), SessionStep::NewRound);
+    for (int answer = 1; answer < POPUP_EVERY; ++answer) {
+        answer_current(s, true);
+        QVERIFY(!s.take_due_popup());
+        QCOMPARE(s.advance(), SessionStep::NextQuestion);
+    }
+    answer_current(s, true);
+    QCOMPARE(s.learned_count(), POPUP_EVERY);
+    QCOMPARE(s.phase(), SessionPhase::Answered);
+    QCOMPARE(s.take_due_popup(), std::optional<int>(0));
+    QCOMPARE(s.phase(), SessionPhase::PopupOpen);
+    QCOMPARE(s.advance(), SessionStep::Finished);
+    QCOMPARE(s.phase(), SessionPhase::Finished);
+    QCOMPARE(s.total_answered(), POPUP_EVERY);
 }
 
 void TestTrainingSession::level_is_checked_data()

@@ -1,0 +1,27 @@
+// Showing a piece of a bank's text inside a one-line error message.
+#pragma once
+
+#include <QLatin1StringView>
+#include <QString>
+
+/// `text` as it may appear in a one-line message: line breaks and other control characters are
+/// written as escapes (\n, \r, \t, \u0085), everything else as it is. Never fails.
+inline QString one_line(const QString &text)
+{
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\n')
+            shown += QLatin1StringView("\\n");
+        else if (u == u'\r')
+            shown += QLatin1StringView("\\r");
+        else if (u == u'\t')
+            shown += QLatin1StringView("\\t");
+        else if (u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029)
+            shown += QStringLiteral("\\u%1").arg(static_cast<int>(u), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
