@@ -90,14 +90,18 @@ inline void require_loads_back(const QuestionBank &bank, const char *form, Load 
         fuzz_failure(form, QStringLiteral("loads back as another bank"));
 }
 
-// The invariants of a loaded bank: every correct index names one of the three answers, the
-// compact JSON form is one line of printable ASCII that loads back as the same bank, so does
-// the one-entry-per-line form, and so does the CSV form unless a text is one CSV cannot keep.
-// Lint looks at it without failing.
+// The invariants of a loaded bank: every correct index names one of the three answers, no text
+// holds a NUL character (both forms refuse it), the compact JSON form is one line of printable
+// ASCII that loads back as the same bank, so does the one-entry-per-line form, and so does the
+// CSV form unless a text is one CSV cannot keep. Lint looks at it without failing.
 inline void check_bank(const QuestionBank &bank)
 {
-    for (const Question &q : bank)
+    const auto no_nul = [](const QString &text) { return !text.contains(QChar(0)); };
+    for (const Question &q : bank) {
         FUZZ_REQUIRE(q.correct >= 0 && q.correct <= 2);
+        FUZZ_REQUIRE(no_nul(q.question) && no_nul(q.answers[0]) && no_nul(q.answers[1]) &&
+                     no_nul(q.answers[2]));
+    }
 
     const QByteArray json = bank_to_compact_json(bank);
     for (const char c : json)

@@ -23,7 +23,7 @@ QString text_obstacle(const QString &text)
             return QStringLiteral("holds a carriage return, which CSV reading turns into a line "
                                   "feed");
         if (c == u'\0')
-            return QStringLiteral("holds a NUL character, which the CSV reader refuses");
+            return QStringLiteral("holds a NUL character, which the bank loaders refuse");
         if (c.isHighSurrogate() && i + 1 < size && text[i + 1].isLowSurrogate()) {
             ++i;
             continue;

@@ -8,7 +8,7 @@
 
 /// What in `q` a CSV question file cannot keep, as "answer B holds a carriage return, ..."
 /// naming the field and the reason, or an empty text when every text can be written. Only a
-/// carriage return (read back as a line feed), a NUL character (refused by the reader) and an
+/// carriage return (read back as a line feed), a NUL character (refused by both loaders) and an
 /// unpaired surrogate (not UTF-8) stand in the way. Never fails.
 QString csv_obstacle(const Question &q);
 

@@ -10,3 +10,8 @@ class BankError : public std::runtime_error {
     explicit BankError(const QString &message) : std::runtime_error(message.toStdString()) {}
     QString message() const { return QString::fromUtf8(what()); }
 };
+
+/// The end of the loaders' message for a NUL character in a bank's text, the same in both forms.
+inline constexpr char NUL_REFUSED[] =
+    "a NUL character, which a bank may not hold: the screen shows it as a box and a screen "
+    "reader hears the text only up to it";

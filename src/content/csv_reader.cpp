@@ -37,8 +37,8 @@ CsvReader::CsvReader(QByteArrayView text, const QString &origin)
 
 void CsvReader::fail_nul() const
 {
-    throw BankError(
-        QStringLiteral("%1 line %2: contains a NUL character").arg(m_origin).arg(m_line));
+    throw BankError(QStringLiteral("%1 line %2: the text holds %3")
+                        .arg(m_origin, QString::number(m_line), QLatin1StringView(NUL_REFUSED)));
 }
 
 void CsvReader::fail_after_quote(int open_line) const

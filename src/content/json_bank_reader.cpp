@@ -95,6 +95,7 @@ class Parser {
     QString place_of(const char *at) const;
     [[noreturn]] void fail(const char *at, const char *reason) const;
     void check_depth(const char *at, int depth) const;
+    [[noreturn]] void refuse_nul(const char *escape) const;
     void note_entry_error(qsizetype entry, const QString &problem);
 
     void skip_ws()
@@ -163,6 +164,13 @@ void Parser::check_depth(const char *at, int depth) const
                             .arg(m_origin, place_of(at))
                             .arg(MAX_DEPTH));
     }
+}
+
+void Parser::refuse_nul(const char *escape) const
+{
+    // Anywhere in the document, as the CSV reader refuses it anywhere in its file.
+    throw BankError(QStringLiteral("%1: JSON at %2: the escape \\u0000 stands for %3")
+                        .arg(m_origin, place_of(escape), QLatin1StringView(NUL_REFUSED)));
 }
 
 int Parser::line_here()
@@ -348,6 +356,8 @@ StringSpan Parser::scan_string()
             if (m_end - m_pos < 6 || hex_value(m_pos[2]) < 0 || hex_value(m_pos[3]) < 0 ||
                 hex_value(m_pos[4]) < 0 || hex_value(m_pos[5]) < 0)
                 fail(m_pos, "invalid \\u escape, it needs four hexadecimal digits");
+            if (std::memcmp(m_pos + 2, "0000", 4) == 0)
+                refuse_nul(m_pos);
             m_pos += 6;
             break;
         default:

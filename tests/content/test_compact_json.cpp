@@ -113,8 +113,8 @@ void TestCompactJson::lines_form_escapes_data()
         << QString::fromUtf8("\U0001F600\U0010FFFF")
         << QByteArray("\"\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF\"");
     QTest::newRow("quotes and backslashes") << R"(say "a\b")" << QByteArray(R"("say \"a\\b\"")");
-    QTest::newRow("control characters") << QString(QChar(0)) + "\n\t\x1f\x7f" + QChar(0x85)
-                                        << QByteArray(R"("\u0000\n\t\u001f\u007f\u0085")");
+    QTest::newRow("control characters") << QString(QChar(1)) + "\n\t\x1f\x7f" + QChar(0x85)
+                                        << QByteArray(R"("\u0001\n\t\u001f\u007f\u0085")");
     QTest::newRow("invisible separators and byte-order mark")
         << QString(QChar(0x2028)) + QChar(0x2029) + QChar(0xfeff)
         << QByteArray(R"("\u2028\u2029\ufeff")");

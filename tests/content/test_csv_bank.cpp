@@ -254,11 +254,17 @@ void TestCsvBank::fails_data()
     QTest::newRow("a bad record before the broken quote is named first")
         << HEADER + "q,a,b,c,X\nq,\"a,b,c,A\n"
         << "questions.csv line 2: correct value \"X\" is not A, B or C";
+    // A NUL shows as a box on the screen and cuts the text short for a screen reader.
+    const QString nul = QStringLiteral(": the text holds a NUL character, which a bank may not "
+                                       "hold: the screen shows it as a box and a screen reader "
+                                       "hears the text only up to it");
     QTest::newRow("NUL character") << HEADER + "q,a,b,c,A\nq,a\0,b,c,A\n"_ba
-                                   << "questions.csv line 3: contains a NUL character";
-    QTest::newRow("NUL in a quoted field names its own line")
-        << HEADER + "\"q\n\n\0\",a,b,c,A\n"_ba
-        << "questions.csv line 4: contains a NUL character";
+                                   << "questions.csv line 3" + nul;
+    QTest::newRow("NUL in a quoted field names its own line") << HEADER + "\"q\n\n\0\",a,b,c,A\n"_ba
+                                                              << "questions.csv line 4" + nul;
+    QTest::newRow("NUL in a column the bank does not use")
+        << "notes," + HEADER + "\0,q,a,b,c,A\n"_ba
+        << "questions.csv line 2" + nul;
 }
 
 void TestCsvBank::fails()
@@ -382,7 +388,7 @@ void TestCsvBank::refuses_texts_csv_cannot_keep_data()
                                      << "the question holds a carriage return, which CSV "
                                         "reading turns into a line feed";
     QTest::newRow("NUL") << make_question("q", "a", "b", QString(QChar(0)), 0)
-                         << "answer C holds a NUL character, which the CSV reader refuses";
+                         << "answer C holds a NUL character, which the bank loaders refuse";
     QTest::newRow("unpaired surrogate")
         << make_question("q", "a", QString(QChar(0xdbff)) + "x", "c", 0)
         << "answer B holds the unpaired surrogate U+DBFF, which UTF-8 cannot hold";

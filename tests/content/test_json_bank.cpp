@@ -189,6 +189,17 @@ void TestJsonBank::fails_data()
         << QByteArray(512, '[') + QByteArray(512, ']')
         << "x entry 1: must be an object with \"question\", \"answers\" and \"correct\", it is "
            "an array";
+    // A NUL shows as a box on the screen and cuts the text short for a screen reader; refused
+    // wherever it stands, as in the CSV form.
+    const QString nul = QStringLiteral("the escape \\u0000 stands for a NUL character, which a "
+                                       "bank may not hold: the screen shows it as a box and a "
+                                       "screen reader hears the text only up to it");
+    QTest::newRow("NUL in a question")
+        << QByteArray(R"([{"question": "a\u0000b", "answers": ["", "", ""], "correct": 0}])")
+        << "x: JSON at byte 16 (line 1, column 17): " + nul;
+    QTest::newRow("NUL in a member the bank does not use")
+        << QByteArray("[5,\n {\"notes\": \"\\u0000\"}]")
+        << "x: JSON at byte 16 (line 2, column 13): " + nul;
     QTest::newRow("a syntax error wins over an earlier misshapen entry")
         << QByteArray("[5, {\"a\": }]")
         << "x: invalid JSON at byte 10 (line 1, column 11): expected a JSON value";
