@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A CSV record reader over UTF-8 bytes: comma-separated fields, double-quoted fields that may
 // hold commas, doubled quotes and line breaks, read leniently (a quote inside an unquoted
 // field is an ordinary character, text after a closing quote joins the field, and a quote

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The CSV question file: reading records the way a lenient CSV reader with a header row does,
 // the column rules, the reported lines, where the file is looked for, and writing it back.
 #include "bank_csv.h"
