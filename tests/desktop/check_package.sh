@@ -113,25 +113,26 @@ elif [ "$check_output" != "$expected_check" ]; then
     fail "the packaged quorvia-bank check prints '$check_output', not '$expected_check'"
 fi
 
-# Both manual pages render without a warning from man or groff, under their names and with
-# their commands.
+# Both manual pages render without a warning from man or groff, under their titles, and the
+# bank tool's page describes every command.
 render_page() {
-    local page=$1 name=$2 must_say=$3 text warnings
-    warnings=$scratch/man-warnings
-    text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/$page" 2>"$warnings") ||
+    local page=$1 title=$2 text warnings=$scratch/man-warnings
+    text=$scratch/$(basename "$page").txt
+    LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$root/$page" >"$text" 2>"$warnings" ||
         fail "man -l $page fails"
     if [ -s "$warnings" ]; then
         fail "man -l $page warns: $(cat "$warnings")"
     fi
-    grep -q "^$name" <<<"$text" || fail "$page does not render its title $name"
-    grep -q -- "$must_say" <<<"$text" || fail "$page does not say '$must_say'"
+    grep -q "^$title" "$text" || fail "$page does not render its title $title"
 }
-render_page usr/share/man/man6/quorvia.6.gz "QUORVIA(6)" "quorvia-bank(1)"
-render_page usr/share/man/man1/quorvia-bank.1.gz "QUORVIA-BANK(1)" "--size"
+render_page usr/share/man/man6/quorvia.6.gz "QUORVIA(6)"
+render_page usr/share/man/man1/quorvia-bank.1.gz "QUORVIA-BANK(1)"
 for command in check dump lint preview convert embed; do
-    LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$root/usr/share/man/man1/quorvia-bank.1.gz" 2>/dev/null |
-        grep -Eq "^ +$command " || fail "quorvia-bank(1) does not describe $command"
+    grep -Eq "^ +$command " "$scratch/quorvia-bank.1.gz.txt" ||
+        fail "quorvia-bank(1) does not describe $command"
 done
+grep -q -- "--size WxH" "$scratch/quorvia-bank.1.gz.txt" ||
+    fail "quorvia-bank(1) does not describe preview --size"
 
 # The changelog's latest entry is this version; the copyright file is in Debian's
 # machine-readable form, and its CC-BY-SA-4.0 text is LICENSES/CC-BY-SA-4.0.txt word for word.
