@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor for the start-up benchmark: the least a Qt Widgets program can show, a main window
 // of the program's size holding one label. Built twice, as the program is: with the same
 // first-frame report (quorvia-bench-bare) and without it (quorvia-bench-bare-plain, for the

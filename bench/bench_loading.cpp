@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Bank loading: the program's own load, and generated banks of growing size in both input
 // forms. "per_question" is the time per entry, which should stay flat as the bank grows.
 //

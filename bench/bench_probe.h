@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Benchmark access to the window's private steps: start a session, answer, end the pause.
 #pragma once
 

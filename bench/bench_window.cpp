@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window: the three logo decodes, rebuilding each screen up to its first paint, starting a
 // session over a large bank and answering through it. Runs offscreen unless a platform is set.
 #include "bench_probe.h"

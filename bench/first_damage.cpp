@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up as a user sees it, measured from outside the program: the time from just before the
 // program is started to the first drawing into its main window on the X server.
 //

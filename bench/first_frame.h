@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up benchmark builds only: the moment a window's first frame is out, as the program
 // itself sees it. Compiled into the benchmark variants, never into the shipped program.
 #pragma once

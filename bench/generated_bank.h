@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Banks of any size for the loading benchmarks, written in the program's two input forms.
 // Entries have about the size of the real bank's (some 160 bytes of JSON each), with an
 // escaped dash in every 25th entry and a comma, hence a quoted CSV field, in every 7th.

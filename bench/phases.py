@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Where start-up time goes: the steps of start-up of the program and of the bare window.
 
 Runs quorvia-bench-phases and quorvia-bench-bare-phases (bench/startup_phases.cpp) under

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up benchmark: the program against a bare Qt Widgets window, from process start to the
 # first frame, in pairs in random order, measured three ways:
 #   offscreen  the first frame as the benchmark build reports it, offscreen;

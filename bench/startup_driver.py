@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Times two programs from process start to their first frame, in pairs, and compares them.
 
 Two ways to see the first frame:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where start-up time goes, read off the clock inside the program: linked into a copy of the
 // program (quorvia-bench-phases) or of the bare window (quorvia-bench-bare-phases), it prints
 // "phase NAME NS" on standard error (NS from CLOCK_MONOTONIC) at the steps of start-up. Nothing

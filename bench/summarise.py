@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Prints the benchmark figures of one run as a Markdown table, with the targets.
 
 Reads RESULTS_DIR/loading.json and RESULTS_DIR/window.json (Google Benchmark's JSON output,

@@ -1,7 +1,12 @@
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Desktop integration: what `cmake --install` puts where, and the Debian package `cpack -G DEB`
-# builds from the same rules. The program goes to bin/; the desktop entry, the AppStream
-# metadata and the icon in every usual hicolor size go under share/, all named by the
-# application's reverse-domain id so menus and software centres can match them up.
+# builds from the same rules. The program and the bank tool go to bin/; the desktop entry, the
+# AppStream metadata and the icon in every usual hicolor size go under share/, all named by the
+# application's reverse-domain id so menus and software centres can match them up; the manual
+# pages, the copyright file and the changelog go where Debian wants them (share/man,
+# share/doc/quorvia), compressed as Debian's tools compress them.
 include(GNUInstallDirs)
 
 set(QUORVIA_APP_ID example.taluve.academy.Quorvia)
@@ -41,7 +46,44 @@ string(REPLACE "&" "&amp;" QUORVIA_SCREENSHOT_URL_XML "${QUORVIA_SCREENSHOT_URL}
 set(QUORVIA_METAINFO ${QUORVIA_PACKAGING_BINARY_DIR}/${QUORVIA_APP_ID}.metainfo.xml)
 configure_file(${QUORVIA_PACKAGING_DIR}/${QUORVIA_APP_ID}.metainfo.xml.in ${QUORVIA_METAINFO} @ONLY)
 
-install(TARGETS quorvia RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Manual pages and the changelog, gzip'ed at the highest level without a name or time stamp in
+# the header, so the package is the same on every build.
+function(quorvia_gzip input output)
+  add_custom_command(
+    OUTPUT ${output}
+    COMMAND sh -c "gzip -9nc \"$1\" > \"$2\"" sh ${input} ${output}
+    DEPENDS ${input}
+    VERBATIM)
+endfunction()
+set(QUORVIA_MAN_PAGES quorvia.6 quorvia-bank.1)
+set(compressed_docs)
+foreach(page IN LISTS QUORVIA_MAN_PAGES)
+  quorvia_gzip(${QUORVIA_PACKAGING_DIR}/man/${page} ${QUORVIA_PACKAGING_BINARY_DIR}/man/${page}.gz)
+  list(APPEND compressed_docs ${QUORVIA_PACKAGING_BINARY_DIR}/man/${page}.gz)
+endforeach()
+quorvia_gzip(${QUORVIA_PACKAGING_DIR}/changelog ${QUORVIA_PACKAGING_BINARY_DIR}/changelog.gz)
+list(APPEND compressed_docs ${QUORVIA_PACKAGING_BINARY_DIR}/changelog.gz)
+add_custom_target(quorvia-docs ALL DEPENDS ${compressed_docs})
+
+# The copyright file in Debian's machine-readable form. The CC-BY-SA-4.0 text, which Debian
+# does not keep in /usr/share/common-licenses, comes from LICENSES/ as a field's continuation
+# lines: each line indented by one space, an empty line written as " .".
+set(cc_by_sa_file ${PROJECT_SOURCE_DIR}/LICENSES/CC-BY-SA-4.0.txt)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${cc_by_sa_file})
+file(READ ${cc_by_sa_file} QUORVIA_CC_BY_SA_TEXT)
+string(REGEX REPLACE "\n+$" "" QUORVIA_CC_BY_SA_TEXT "${QUORVIA_CC_BY_SA_TEXT}")
+string(REPLACE "\n" "\n " QUORVIA_CC_BY_SA_TEXT " ${QUORVIA_CC_BY_SA_TEXT}")
+string(REGEX REPLACE " +\n" "\n" QUORVIA_CC_BY_SA_TEXT "${QUORVIA_CC_BY_SA_TEXT}")
+string(REPLACE "\n\n" "\n .\n" QUORVIA_CC_BY_SA_TEXT "${QUORVIA_CC_BY_SA_TEXT}")
+string(REPLACE "\n\n" "\n .\n" QUORVIA_CC_BY_SA_TEXT "${QUORVIA_CC_BY_SA_TEXT}")
+set(QUORVIA_COPYRIGHT ${QUORVIA_PACKAGING_BINARY_DIR}/copyright)
+configure_file(${QUORVIA_PACKAGING_DIR}/copyright.in ${QUORVIA_COPYRIGHT} @ONLY)
+
+install(TARGETS quorvia quorvia-bank RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${QUORVIA_PACKAGING_BINARY_DIR}/man/quorvia.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${QUORVIA_PACKAGING_BINARY_DIR}/man/quorvia-bank.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${QUORVIA_COPYRIGHT} ${QUORVIA_PACKAGING_BINARY_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quorvia)
 install(FILES ${QUORVIA_PACKAGING_DIR}/${QUORVIA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QUORVIA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -60,16 +102,23 @@ set(CPACK_PACKAGE_NAME quorvia)
 set(CPACK_PACKAGE_VENDOR "TALUVE online Academy")
 set(CPACK_PACKAGE_CONTACT "${QUORVIA_PACKAGE_CONTACT}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "exam training game of the TALUVE online Academy")
+# Debian shows the extended description as it is: lines of at most 80 characters with the
+# space that CPack puts before each.
 string(CONCAT CPACK_PACKAGE_DESCRIPTION
-    "Quorvia drills the academy's bank of single-choice exam questions in shuffled rounds until "
-    "every question has been answered correctly as often as the chosen mastery level asks, with "
-    "streak scoring and a results screen.")
+    "Quorvia drills the academy's bank of single-choice exam questions in shuffled\n"
+    "rounds until every question has been answered correctly as often as the chosen\n"
+    "mastery level asks, with streak scoring and a results screen.\n"
+    "\n"
+    "The bank tool quorvia-bank lets the academy's authors check, lint, preview and\n"
+    "convert question banks with the program's own loaders and question screen.")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY quorvia)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${QUORVIA_WEBSITE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Beside the libraries: the window names DejaVu Sans as its font.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 # On a Wayland desktop Qt's Wayland platform plugin lets the program run without XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

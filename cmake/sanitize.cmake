@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # QUORVIA_SANITIZE: every target compiled and linked with AddressSanitizer and
 # UndefinedBehaviorSanitizer; undefined behaviour ends the program like a memory error.
 set(quorvia_sanitize_flags

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every fuzz target checks: a load either throws BankError with a one-line message that
 // starts with its origin, or yields a bank that the rest of the program can rely on and that
 // survives the compact JSON form, and the forms the bank tool converts to, unchanged. Anything

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the CSV question file's reader: UTF-8 check, line ends, quoting and the column rules.
 // Beyond the shared checks: no text keeps a CR or a NUL, a record needs a line of its own, and
 // a file without CR reads the same with CR LF or CR line ends.

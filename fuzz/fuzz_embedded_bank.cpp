@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the embedded bank's whole path: base64 (bytes outside the alphabet skipped), strict
 // UTF-8, JSON and the structure check. Random bytes rarely decode to anything JSON-like, so a
 // custom mutator mostly mutates the decoded document and encodes it again.

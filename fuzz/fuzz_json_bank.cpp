@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the bank's JSON reader on the document text itself, which the embedded path reaches
 // only through base64. A bank that loads is also read with Qt's JSON parser, an independent
 // reader, and must give the same questions.

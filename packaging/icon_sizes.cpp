@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build step: writes the program's icon at the sizes a desktop menu and task bar ask for, each
 // scaled smoothly from the one full-size picture, into a hicolor icon tree:
 //

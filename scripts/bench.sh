@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the benchmarks into build-bench/ (the "bench" preset), runs them all in full and
 # prints the table of figures with the targets. Takes a few minutes; run it on a quiet machine.
 #     ./scripts/bench.sh            # build and run

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, then configures and builds one of the CMake presets
 # (CMakePresets.json: default, asan, fuzz, bench). Extra arguments go to the configure step.
 #     ./scripts/build.sh                 # build/ with the program, tools, tests

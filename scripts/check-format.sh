@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Fails when a tracked C++ file differs from what .clang-format makes of it, naming each one.
 #     ./scripts/check-format.sh          # check
 #     ./scripts/check-format.sh --fix    # format them in place

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the bank loaders' libFuzzer targets with clang and runs each for SECONDS seconds, one
 # after another, on a copy of its seed corpus in fuzz/corpus/ (the repository is never written).
 # Exits non-zero when any target finds a crash, a leak, a timeout or a broken check; the

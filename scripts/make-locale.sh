@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Compiles the German locale de_DE.UTF-8 (comma as decimal point) into DIR, for runs with
 # LOCPATH=DIR, so that tests can use it without touching the system's locale configuration.
 #     scripts/make-locale.sh DIR

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages the project needs to build, run and test.
 # Idempotent: when everything is present it only asks dpkg and returns.
 set -euo pipefail
@@ -10,6 +13,7 @@ packages=(
   xvfb xauth xdotool openbox wmctrl x11-utils
   weston qt6-wayland locales
   desktop-file-utils appstream dpkg-dev file dbus-daemon dbus-bin at-spi2-core
+  lintian man-db reuse
   python3-pyatspi
   libbenchmark-dev libx11-dev libxdamage-dev
   clang libclang-rt-14-dev clang-format

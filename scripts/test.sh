@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds and runs the whole test suite through CTest, then runs it
 # again under a German locale, then in a sanitizer build, and fuzzes the bank loaders for a
 # minute each.

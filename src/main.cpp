@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Entry point: builds the one window and runs the event loop until it is closed.
 #include "bank_error.h"
 #include "quorvia_app.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Draws the program's two pictures, the academy logo and the window icon, and writes them as
 // PNG files into the directory given on the command line:
 //

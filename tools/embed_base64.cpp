@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Build step: writes a C++ source that holds files as standard base64 text constants.
 // Usage: embed_base64 OUT.cpp HEADER NAME=FILE [NAME=FILE ...]
 // The output is rewritten only when its content changes, so rebuilds stay quiet.

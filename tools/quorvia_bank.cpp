@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorvia-bank: the question bank at build time and for its authors, read with the program's
 // own loaders. The commands and their output are described in USAGE below.
 #include "bank_csv.h"

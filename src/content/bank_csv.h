@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing a bank as a CSV question file that the CSV loader reads back to the same bank.
 #pragma once
 

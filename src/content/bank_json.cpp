@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Both JSON forms are written byte by byte into a buffer that grows ahead of each text, so that
 // writing a large bank stays linear and allocates only a few times.
 #include "bank_json.h"

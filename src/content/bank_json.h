@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing a bank back out as JSON: the compact ASCII form the build embeds (also the bank tool's
 // dump), and the one-entry-per-line form that authors edit in data/questions.json.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Authoring checks over a loaded bank: what loads fine but is most likely a slip of the
 // author's (a repeated question, equal or empty answers, stray white space, line breaks and
 // control characters). Other sources of findings can be merged into the same report.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two input forms of the bank. Both check everything the rest of the program relies on,
 // so a broken bank stops start-up with a message instead of failing later in a session.
 #include "bank_loader.h"

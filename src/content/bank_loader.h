@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading a question bank from its two input forms: the embedded text (base64 of a UTF-8
 // JSON array) and the CSV question file. Every function throws BankError on failure, with a
 // message that starts with `origin` (a file name or "embedded bank") and names the place.

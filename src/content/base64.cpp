@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The decoder follows the common lenient reading of base64 so that embedded text may be
 // wrapped or indented: everything outside the alphabet is skipped, and only a quad left
 // incomplete at the end is an error.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A CSV record reader over UTF-8 bytes: comma-separated fields, double-quoted fields that may
 // hold commas, doubled quotes and line breaks. A quote inside a field that does not start with
 // one is an ordinary character; a quoted field must be closed, and its closing quote followed

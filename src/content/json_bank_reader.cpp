@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A small strict JSON parser specialised for the bank: it validates the whole document and
 // builds each Question as it goes, without an intermediate document tree, which keeps a
 // bank of a hundred thousand entries well within start-up time. After the first misshapen

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the bank's JSON document straight into Questions, in one pass over the bytes.
 #pragma once
 

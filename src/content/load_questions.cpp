@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's bank: the embedded one when the build has it (the file system is then never
 // looked at), else questions.csv beside the program or in the working directory.
 #include "load_questions.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whether a wrong answer reveals the correct one, derived from the build setting.
 #pragma once
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // White space as Unicode text processing usually defines it, for trimming setting and CSV
 // values: QChar::isSpace plus the information separators U+001C..U+001F.
 #pragma once

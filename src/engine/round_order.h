@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Where a round's asking order comes from: a uniformly random permutation drawn from a
 // generator whose whole state is seeded once per run from the system's entropy.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One training session and every rule that moves it on: rounds over the unlearned questions in a
 // fresh random order, scoring with streak bonuses, cumulative mastery, the answer lock, the info
 // popup's cadence and the success quote. Widget-free: the window asks it what to show and draws.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A caption and its value shown as two labels would otherwise be read as two items, the caption
 // out of context and the number without its meaning. The container of both stands in for them.
 #include "accessible_item.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Groups of labels that a screen reader reads as one thing: a statistic's caption and value
 // ("SCORE" over "35") make one item named "Score: 35".
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two pictures built into the program, as standard base64 of their PNG files.
 // The build generates their definitions from data/logo.png and data/icon.png.
 #pragma once

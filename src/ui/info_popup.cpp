@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The info popup: every 25 answers a modal window with one academy fact and the website link.
 #include "info_popup.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The info popup's window: a fixed-size dialog window that reports the window manager's close
 // request instead of closing by itself, and binds no keys.
 #pragma once

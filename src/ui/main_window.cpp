@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up of the main window and the steps every screen shares.
 #include "quorvia_app.h"
 

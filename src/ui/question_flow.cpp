@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The flow of a session as the window drives it: keys, answers, the feedback pause and the
 // popup. The session decides what is allowed and what comes next; these steps draw it.
 #include "quorvia_app.h"

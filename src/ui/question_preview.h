@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One bank entry on the program's own question screen: drawn for the bank's authors and
 // measured for what the screen cannot show. Needs a QApplication on the offscreen platform,
 // where the window it shows to lay it out appears on no display.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The question screen: statistics header, learned progress, the question and its answers, and
 // the outcome of an answer shown in place.
 #include "quorvia_app.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window: owner of the question bank, the training session, the decoded pictures and
 // the widgets of the screen on show. The session decides what comes next; the window draws it.
 // Its screen builders and handlers live in one source file per screen (welcome_screen.cpp,

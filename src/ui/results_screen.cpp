@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The results screen: rating, final score and the statistics of the finished session.
 #include "quorvia_app.h"
 

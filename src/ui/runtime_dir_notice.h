@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keeping one toolkit notice off standard error, where only real errors belong: people and
 // scripts read it.
 #pragma once

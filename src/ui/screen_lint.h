@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lint findings that only the real question screen can tell: what of an entry the screen
 // cuts off, at the window's initial size and at its smallest. Needs a QApplication.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's look in one place: the palette, the fixed greys, fonts by pixel size and the
 // application stylesheet for the few widgets that need pointer-over colours.
 #pragma once

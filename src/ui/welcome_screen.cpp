@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The welcome screen: introduction, the mastery level and the start of a session.
 #include "quorvia_app.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Small widgets shared by the screens: painted rounded boxes, the progress track, the link
 // label, the mastery slider, and factories for labels that show outside text as it is.
 #pragma once

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What a screen reader hears: the real program, read and driven from outside through AT-SPI only.
 
 Usage: screen_reader.py PROGRAM BANK SHOW_CORRECT

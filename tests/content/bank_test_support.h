@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Comparing and printing banks in tests, and the sample bank that the fixtures hold.
 #pragma once
 

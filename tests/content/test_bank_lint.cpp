@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Authoring checks over a loaded bank: the wording of each finding, their order, and the report
 // that merges findings of several sources.
 #include "bank_lint.h"

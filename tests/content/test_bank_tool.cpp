@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // quorvia-bank run as the build and the bank's authors run it: check, dump, lint, preview,
 // convert and embed, their output and failures.
 #include "bank_loader.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Embedded bank text: lenient base64 decoding and what reaches the JSON reader.
 #include "bank_loader.h"
 #include "bank_test_support.h"

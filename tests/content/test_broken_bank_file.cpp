@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A question file that does not load gives one message whoever reads it: the program at start-up
 // and the bank tool's check and lint. Standard error holds that message and nothing else, also
 // outside a desktop session, where the toolkit would add a notice about its runtime directory;

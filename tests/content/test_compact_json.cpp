@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing a bank as JSON: the compact ASCII form (the embedded form and the bank tool's dump)
 // and the one-entry-per-line form that authors keep in data/questions.json.
 #include "bank_json.h"

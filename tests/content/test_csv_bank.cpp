@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The CSV question file: reading records with a header row, quoting that is refused when it
 // would garble the records after it, the column rules, the reported lines, where the file is
 // looked for, and writing it back.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bank's JSON document: what loads, exactly, and what fails with which message.
 #include "bank_loader.h"
 #include "bank_test_support.h"

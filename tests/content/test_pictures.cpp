@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two pictures in data/: their PNG form, that they decode, and that the program carries
 // exactly these files and draws them at the sizes its screens use.
 #include "images.h"

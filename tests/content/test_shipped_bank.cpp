@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bank the program ships, read through the program's own loader: every figure the
 // authors promise about it holds, so an edit that breaks one fails here.
 #include "bank_test_support.h"

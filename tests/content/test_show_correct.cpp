@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The build setting that decides whether a wrong answer reveals the correct one.
 #include "show_correct.h"
 

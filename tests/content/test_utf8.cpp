@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Strict UTF-8 validation and the positions the loaders report for bad bytes.
 #include "bank_loader.h"
 #include "bank_test_support.h"

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
-# Installs the build into a scratch prefix and checks what lands where: the program, the desktop
-# entry, the AppStream metadata and the icon at every hicolor size, and nothing else.
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Installs the build into a scratch prefix and checks what lands where: the program and the bank
+# tool, the desktop entry, the AppStream metadata, the icon at every hicolor size, the manual
+# pages, the copyright file and the changelog, and nothing else.
 #     check_install.sh BUILD_DIR PREFIX APP_ID ICON_SOURCE SIZE,SIZE,...
 set -euo pipefail
 
@@ -21,12 +25,14 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
 desktop_file=share/applications/$app_id.desktop
 metainfo=share/metainfo/$app_id.metainfo.xml
-expected=(bin/quorvia "$desktop_file" "$metainfo")
+expected=(bin/quorvia bin/quorvia-bank "$desktop_file" "$metainfo"
+          share/man/man6/quorvia.6.gz share/man/man1/quorvia-bank.1.gz
+          share/doc/quorvia/copyright share/doc/quorvia/changelog.gz)
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
 
-# Exactly the expected files: no tools, tests or libraries slip into an installation.
+# Exactly the expected files: no other tools, tests or libraries slip into an installation.
 actual=$(cd "$prefix" && find . -type f -printf '%P\n' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
 if [ "$actual" != "$wanted" ]; then
@@ -35,6 +41,7 @@ if [ "$actual" != "$wanted" ]; then
 fi
 
 [ -x "$prefix/bin/quorvia" ] || fail "bin/quorvia is not executable"
+[ -x "$prefix/bin/quorvia-bank" ] || fail "bin/quorvia-bank is not executable"
 
 # Every icon is a PNG with alpha at its nominal size; the largest is the picture itself.
 for size in "${sizes[@]}"; do
@@ -68,6 +75,8 @@ grep -q "<id>$app_id</id>" "$meta" || fail "metainfo id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$meta" ||
     fail "metainfo does not launch $app_id.desktop"
 grep -q "<description>" "$meta" || fail "metainfo has no description"
+grep -q "<project_license>GPL-3.0-or-later AND CC-BY-SA-4.0</project_license>" "$meta" ||
+    fail "metainfo does not name the licences of the program and its bank"
 grep -Eq "<image>https://[^<]+\.png</image>" "$meta" || fail "metainfo has no screenshot image"
 if grep -q "@[A-Z_]*@" "$meta"; then
     fail "metainfo has unfilled placeholders"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the freedesktop validators over the installed desktop entry and AppStream metadata.
 # Errors and warnings fail; hints and infos (such as the reserved "example" domain of the id)
 # are shown but pass.

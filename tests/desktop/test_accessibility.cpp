@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as a screen reader sees it: names and roles read through the accessibility tree,
 // the announcement of an answer's outcome, the mastery slider's value, links that can be
 // followed and the popup's message.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A dark desktop colour scheme in force when the window is built changes none of its pixels:
 // every screen and the popup look exactly as they do on a light desktop.
 #include "info_popup.h"

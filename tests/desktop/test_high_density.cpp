@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on a high-density screen. The same program runs at scale 1, where it checks the
 // pictures and writes reference grabs and geometry, and then at the scales 1.25, 1.5 and 2
 // (QT_SCALE_FACTOR), where it checks that everything has grown by that factor: the grabs of

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a widget test as if a screen reader were running: on a virtual X server, with a private
 # session bus on which the accessibility bus is started, and Qt's AT-SPI bridge switched on.
 # Only then does Qt pass accessibility events on at all; the offscreen platform never does.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the real-window test under a virtual X server with a window manager.
 # Usage: run_e2e.sh DRIVER PROGRAM. Exits 77 (skipped) when the X tools are missing.
 set -u

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program in a real X window, driven with real X input through xdotool: the start,
 // answers by key and by click, the outcome colours, the auto-advance, the popup closed with the
 // window manager's close button, the results and a new session. Also a broken question file.

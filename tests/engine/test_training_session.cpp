@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Session rules: scoring, bonuses, rounds, mastery, the quote and the slots text.
 #include "quote_format.h"
 #include "scoring_rules.h"

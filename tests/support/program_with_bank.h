@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program in a folder of its own with a question file beside it, where it looks for
 // questions.csv first.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Test access to the window's state and private steps, and helpers to find widgets by text.
 #pragma once
 

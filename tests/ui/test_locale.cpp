@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window on a desktop whose language writes a decimal comma. QApplication hands the user's
 // locale to the C library, so anything formatted through it would change with the desktop; the
 // screens must read the same everywhere. The same sessions are played in the C locale and in

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The bank tool's preview and screen measures against the program's own window: the preview
 // is the window's picture pixel for pixel, and what lint measures is what the window draws.
 #include "bank_loader.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole training sessions in the real window: the question screen, answering by click and key,
 // the feedback pause, the info popup and the results screen.
 #include "info_popup.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Random input bursts over whole sessions at every mastery level, with the session's rules
 // checked after every event, and screen switches that must leave nothing behind.
 #include "info_popup.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up, the main window and the welcome screen, driven offscreen.
 #include "bank_error.h"
 #include "build_settings.h"

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs a command as a client of its own headless Wayland compositor: weston on a private
 # runtime directory and socket, with a 1280 x 1024 output drawn in memory (so that
 # weston-screenshooter can read it), stopped by its process id when the command ends.

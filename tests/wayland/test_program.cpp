@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program (reading questions.csv) as a client of a headless weston started by
 // run_wayland.sh: it starts, its welcome screen appears on the compositor's output, and it
 // writes nothing to standard error. The output is read back with weston-screenshooter and the

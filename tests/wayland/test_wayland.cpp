@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The window as a client of a Wayland compositor (run by run_wayland.sh under a headless
 // weston). Wayland lets no client place its windows: the popup's position is the compositor's
 // choice, and the program must neither fail nor warn because of it. A whole session is played
