@@ -118,11 +118,14 @@ void CardFitter::apply(const CardRoom &room)
     // Only what differs from the card as built is set, so a card whose texts fit is the card
     // as designed, untouched.
     const QuestionFit &question = fit.question;
+    // Moved into or out of its scroll area first: the application's stylesheet gives a label
+    // that changes parent the font it had when first polished.
+    set_scrolls(question.shown == QuestionShown::Scrolls, room.question_height);
+    m_label->ensurePolished();
     if (m_label->font().pixelSize() != question.pixel_size)
         m_label->setFont(theme::font(question.pixel_size, true));
     if (m_label->breaks_words() != question.breaks_words)
         m_label->set_breaks_words(question.breaks_words);
-    set_scrolls(question.shown == QuestionShown::Scrolls, room.question_height);
     for (qsizetype i = 0; i < m_buttons.size() && i < 3; ++i) {
         if (m_buttons[i]->fit() != fit.answers[std::size_t(i)])
             m_buttons[i]->set_fit(fit.answers[std::size_t(i)]);
