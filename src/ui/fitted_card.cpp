@@ -104,8 +104,12 @@ CardFitter::CardFitter(QWidget *card, QuestionLabel *label, QList<AnswerButton *
 
 bool CardFitter::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_card && event->type() == QEvent::Resize)
-        apply(card_room(m_card->size()));
+    if (watched == m_card && event->type() == QEvent::Resize) {
+        // A card not laid out yet has no room to speak of; its real size follows.
+        const CardRoom room = card_room(m_card->size());
+        if (room.button_width > 0 && room.question_width > 0 && room.question_height > 0)
+            apply(room);
+    }
     return QObject::eventFilter(watched, event);
 }
 

@@ -149,14 +149,8 @@ int lay_out_breaking_words(QTextLayout &layout, int width, Qt::Alignment alignme
 QuestionFit fit_question(const QString &question, const CardRoom &room)
 {
     const auto fit = [&](QuestionShown shown, int size, int width, bool breaks_words) {
-        const QRect bounds = question_bounds(question, size, width, breaks_words);
-        const int line_height = QFontMetrics(theme::font(size, true)).height();
-        return QuestionFit{shown,
-                           size,
-                           breaks_words,
-                           width,
-                           bounds.height(),
-                           line_height > 0 ? (bounds.height() + line_height / 2) / line_height : 0};
+        return QuestionFit{shown, size, breaks_words, width,
+                           question_bounds(question, size, width, breaks_words).height()};
     };
     for (int size = QUESTION_PIXEL_SIZE; size >= QUESTION_SMALLEST; --size) {
         // A word wider than the line is broken only when no smaller size can keep it whole.

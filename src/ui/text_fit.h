@@ -55,14 +55,13 @@ struct AnswerFit {
 enum class QuestionShown { AsDesigned, Smaller, Scrolls };
 
 /// How the question is shown: its size, whether a word too wide for a line is broken where it
-/// must (only then), and its lines and height at its wrap width.
+/// must (only then), and its height at its wrap width.
 struct QuestionFit {
     QuestionShown shown = QuestionShown::AsDesigned;
     int pixel_size = QUESTION_PIXEL_SIZE;
     bool breaks_words = false;
     int width = 0;
     int height = 0;
-    int lines = 0;
 
     bool operator==(const QuestionFit &) const = default;
 };
