@@ -11,6 +11,7 @@
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 namespace {
@@ -51,6 +52,7 @@ class TestTextFit : public QObject {
     void lint_predicts_the_screen_data();
     void lint_predicts_the_screen();
     void fit_follows_the_window_size();
+    void question_scrolls_with_the_wheel();
     void shrunk_answer_is_drawn_inside_its_button();
 };
 
@@ -235,6 +237,26 @@ void TestTextFit::fit_follows_the_window_size()
     QCOMPARE(answer_buttons(preview.window())[1]->fit().shown, AnswerShown::Smaller);
     preview.resize(QSize(1200, 720));
     QCOMPARE(answer_buttons(preview.window())[1]->fit().shown, AnswerShown::AsDesigned);
+}
+
+void TestTextFit::question_scrolls_with_the_wheel()
+{
+    // The mouse wheel over a question that scrolls moves it; the buttons stay where they are.
+    QuestionPreview preview(fixture_bank(), false);
+    preview.show_entry(5, std::nullopt, QSize(880, 660));
+    auto *scroll = preview.window().findChild<QScrollArea *>();
+    QVERIFY(scroll);
+    const QRect button_place = answer_buttons(preview.window())[0]->geometry();
+    QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+    // Where a turn of the wheel over the question ends up: the label lets it pass to the
+    // scroll area's viewport (an event sent by the program itself is not passed on).
+    QWidget *viewport = scroll->viewport();
+    const QPointF at(viewport->width() / 2.0, 10);
+    QWheelEvent wheel(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &wheel);
+    QVERIFY(scroll->verticalScrollBar()->value() > 0);
+    QCOMPARE(answer_buttons(preview.window())[0]->geometry(), button_place);
 }
 
 void TestTextFit::shrunk_answer_is_drawn_inside_its_button()
