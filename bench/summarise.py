@@ -4,7 +4,7 @@
 
 """Prints the benchmark figures of one run as a Markdown table, with the targets.
 
-Reads RESULTS_DIR/loading.json and RESULTS_DIR/window.json (Google Benchmark's JSON output,
+Reads RESULTS_DIR/loading.json, RESULTS_DIR/window.json, RESULTS_DIR/lint.json (Google Benchmark's JSON output,
 with repetitions, so that medians are present) and RESULTS_DIR/startup.json (bench/startup.sh).
 Either may be missing; the table then shows what there is.
 """
@@ -18,6 +18,8 @@ STARTUP_RATIO = 1.15
 EXTRA_MEMORY_MIB = 15.0
 QUESTION_REBUILD_MS = 4.0
 BANK_100K_MS = 150.0
+# Lint of a 44,463-entry bank in under a minute.
+LINT_ENTRIES_PER_S = 44463 / 60
 GROWTH_10K_TO_100K = 1.3
 
 UNITS_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
@@ -32,7 +34,8 @@ def medians(path):
         if run.get("run_type") == "aggregate" and run.get("aggregate_name") != "median":
             continue
         scale = UNITS_MS[run.get("time_unit", "ns")]
-        result[name] = {"real": run["real_time"] * scale, "cpu": run["cpu_time"] * scale}
+        result[name] = {"real": run["real_time"] * scale, "cpu": run["cpu_time"] * scale,
+                        "entries_per_s": run.get("entries/s")}
     return result
 
 
@@ -43,7 +46,7 @@ def verdict(ok):
 def main():
     results = sys.argv[1] if len(sys.argv) > 1 else "build-bench/bench-results"
     bench = {}
-    for name in ("loading.json", "window.json"):
+    for name in ("loading.json", "window.json", "lint.json"):
         if os.path.exists(os.path.join(results, name)):
             bench.update(medians(os.path.join(results, name)))
     startup = {}
@@ -124,6 +127,15 @@ def main():
                  "BM_SessionRound/100000", "BM_AnswerTurn/300", "BM_AnswerTurn/100000",
                  "BM_WholeRound"):
         timed(name)
+
+    for size in (1000, 50000):
+        run = bench.get(f"BM_lint/{size}")
+        if run and run["entries_per_s"]:
+            rate = run["entries_per_s"]
+            rows.append((f"lint, {size:,}-entry bank: entries per second of processor time",
+                         f"{rate:,.0f} ({run['real']:.0f} ms, CPU {run['cpu']:.0f} ms)",
+                         f">= {LINT_ENTRIES_PER_S:,.0f}/s (44,463 entries in a minute): "
+                         f"{verdict(rate >= LINT_ENTRIES_PER_S)}"))
 
     print("| Measure | Median | Target |")
     print("|---|---|---|")

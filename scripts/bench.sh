@@ -25,6 +25,8 @@ repeat=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true --benc
 "$build_dir/bin/quorvia-bench-loading" "${repeat[@]}" --benchmark_out="$results/loading.json"
 QT_QPA_PLATFORM=offscreen "$build_dir/bin/quorvia-bench-window" "${repeat[@]}" \
   --benchmark_out="$results/window.json" 2> >(grep -v 'propagateSizeHints' >&2)
+QT_QPA_PLATFORM=offscreen "$build_dir/bin/quorvia-bench-lint" "${repeat[@]}" \
+  --benchmark_out="$results/lint.json"
 bench/startup.sh 30 "$build_dir" "$results/startup.json"
 
 echo

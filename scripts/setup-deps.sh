@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-dejavu-core fontconfig
+  fonts-dejavu-core fontconfig fonts-wqy-microhei
   xvfb xauth xdotool openbox wmctrl x11-utils
   weston qt6-wayland locales
   desktop-file-utils appstream dpkg-dev file dbus-daemon dbus-bin at-spi2-core

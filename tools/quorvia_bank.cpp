@@ -13,18 +13,23 @@
 #include "runtime_dir_notice.h"
 #include "screen_lint.h"
 #include "show_correct.h"
+#include "theme.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QSaveFile>
 
 #include <array>
 #include <clocale>
 #include <cstdio>
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -37,33 +42,36 @@ question file, ".json" as the bank's JSON document, anything else as embedded ba
                      quorvia-bank check data/questions.json
   dump FILE        the loaded bank as one compact JSON array, for comparing banks
                      quorvia-bank dump questions.csv
-  lint FILE        one line "FILE:LINE: warning: MESSAGE" per likely slip: a question text
-                   that occurred before, answers that are not all different, an empty
-                   question or answer, white space at either end of a text, a line break,
-                   control character or unpaired surrogate in a text; and what the question
-                   screen will not show, laid out with the program's own window at its
-                   initial size 960 x 720 and its smallest 880 x 660: an answer wider than
-                   its button, which cuts it off, and a question with more lines than the
-                   question card holds, which cuts off its last lines or the answer buttons:
-                     FILE:4: warning: answer C is cut off: at 880 x 660 its text needs
-                       762 px and the button shows 724 px
-                     FILE:5: warning: the question is cut off: at 880 x 660 it needs 5
-                       lines and the card shows 4
-                   then a summary line such as "FILE: 3 warnings in 300 questions". LINE is
-                   where the entry starts in FILE; for embedded base64 text it is the entry's
-                   number instead, counting from 1. Status 1 when there is any finding,
-                   else 0.
+  lint FILE        one line "FILE:LINE: warning: MESSAGE" per likely slip, written as it is
+                   found: a question text that occurred before, answers that are not all
+                   different, an empty question or answer, white space at either end of a
+                   text, a line break, control character or unpaired surrogate in a text, a
+                   character no installed font can draw; and each text the question screen
+                   shows other than as designed, at the window's initial size 960 x 720 and
+                   its smallest 880 x 660, as the screen's own fit rule lays it out:
+                     FILE:4: warning: answer C is shown at 13 px in the 880 x 660 window
+                     FILE:5: warning: the question is shown at 18 px in both windows,
+                       960 x 720 and 880 x 660
+                   (an answer "is shown at N px", "wraps onto two lines at N px" or "is
+                   shortened: its whole text is only in the tooltip"; the question "is shown
+                   at N px" or "scrolls"), then a summary line such as "FILE: 3 warnings in
+                   300 questions". LINE is where the entry starts in FILE; for embedded
+                   base64 text it is the entry's number instead, counting from 1. While it
+                   works on a long bank, and standard error is a terminal, it shows there how
+                   many entries are done. Status 1 when there is any finding, else 0.
                      quorvia-bank lint data/questions.json
-  preview FILE N OUT [A|B|C]
+  preview FILE N OUT [A|B|C] [--size WxH]
                    draws entry N (counting from 1, as lint's entry numbers do) as the
-                   program draws its question screen at 960 x 720: the entry as the first
-                   question of a session, "ROUND 1 · QUESTION 1 OF" the bank's size, with
-                   the built-in pictures; with A, B or C that answer given, in the colours
-                   of its outcome (this build reveals the correct answer after a wrong one
-                   when it was configured with QUORVIA_SHOW_CORRECT=yes). OUT is written as
-                   PNG, atomically; an N that is no entry's number writes nothing and
-                   fails with status 1.
+                   program draws its question screen, in a window of 960 x 720 or of the
+                   size given (at least 880x660): the entry as the first question of a
+                   session, "ROUND 1 · QUESTION 1 OF" the bank's size, with the built-in
+                   pictures; with A, B or C that answer given, in the colours of its outcome
+                   (this build reveals the correct answer after a wrong one when it was
+                   configured with QUORVIA_SHOW_CORRECT=yes). OUT is written as PNG,
+                   atomically; an N that is no entry's number writes nothing and fails with
+                   status 1.
                      quorvia-bank preview data/questions.json 17 question17.png B
+                     quorvia-bank preview data/questions.json 17 small.png --size 880x660
   convert IN OUT   writes the bank of IN to OUT as CSV or JSON by OUT's ending, ".csv" or
                    ".json" (another ending is a wrong argument), every text kept exactly:
                    JSON one entry per line as in data/questions.json, CSV with the header
@@ -83,16 +91,16 @@ QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS say: they need no display, and the wi
 measured and drawn at its size in pixels.
 )";
 
+// The largest side of a window preview draws.
+constexpr int MOST_PREVIEW_SIDE = 8000;
+
+// A wrong argument, named with what is wrong with it.
+struct ArgumentError {
+    QString message;
+};
+
 // Adjacent literals of this length stay within every compiler's limit for one literal.
 constexpr qsizetype LITERAL_PIECE = 4000;
-
-// Every source of lint findings. Each gets the bank with its entry lines and the word for
-// them and returns its findings; the report merges them all in line order, the sources' order
-// deciding at a shared line. lint_screen lays each entry out on the real question screen, so
-// lint runs with a QApplication on the offscreen platform (see main).
-using LintSource = std::vector<LintFinding> (*)(const QuestionBank &, const std::vector<int> &,
-                                                const QString &);
-constexpr std::array<LintSource, 2> LINT_SOURCES{&lint_bank, &lint_screen};
 
 // The commands that draw the question screen; only they need a QApplication.
 bool draws_screen(QByteArrayView command)
@@ -167,22 +175,111 @@ int check(const QString &input)
     return write_stdout(line) ? 0 : 1;
 }
 
+// A count as people write it: "44,463".
+QString grouped(std::size_t count)
+{
+    QString digits = QString::number(count);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, u',');
+    return digits;
+}
+
+// "12,000 of 44,463 entries" on standard error while lint works, when that is a terminal and
+// the run is long: shown after the first half second, renewed every tenth of one, and cleared
+// before anything else is written to the terminal.
+class LintProgress {
+  public:
+    explicit LintProgress(std::size_t total)
+        : m_total(total), m_shown_on_terminal(isatty(fileno(stderr)) != 0)
+    {
+        m_clock.start();
+    }
+    ~LintProgress() { clear(); }
+    LintProgress(const LintProgress &) = delete;
+    LintProgress &operator=(const LintProgress &) = delete;
+
+    void update(std::size_t done)
+    {
+        if (!m_shown_on_terminal || done % 100 != 0 || m_clock.elapsed() < 500 ||
+            m_clock.elapsed() - m_last_shown < 100)
+            return;
+        m_last_shown = m_clock.elapsed();
+        const QByteArray text =
+            QStringLiteral("\r%1 of %2 entries").arg(grouped(done), grouped(m_total)).toUtf8();
+        std::fputs(text.constData(), stderr);
+        std::fflush(stderr);
+        m_showing = true;
+    }
+
+    void clear()
+    {
+        if (!m_showing)
+            return;
+        std::fputs("\r\033[K", stderr);
+        std::fflush(stderr);
+        m_showing = false;
+    }
+
+  private:
+    std::size_t m_total;
+    bool m_shown_on_terminal;
+    bool m_showing = false;
+    QElapsedTimer m_clock;
+    qint64 m_last_shown = 0;
+};
+
 int lint(const QString &input)
 {
     const LocatedBank loaded = load_bank_file(input);
-    std::vector<LintFinding> findings;
-    for (const LintSource source : LINT_SOURCES)
-        merge_findings(findings, source(loaded.bank, loaded.entry_lines, loaded.place));
-    if (!write_stdout(lint_report(input, findings, loaded.bank.size())))
+    if (const QString family = QFontInfo(theme::font(16, false)).family();
+        family != QLatin1StringView(theme::FONT_FAMILY)) {
+        std::fprintf(stderr,
+                     "%s: note: the font %s is not installed; the screen is measured in %s, "
+                     "which the students' screens may not use\n",
+                     qPrintable(input), theme::FONT_FAMILY, qPrintable(family));
+    }
+    LintProgress progress(loaded.bank.size());
+    bool written = true;
+    const std::size_t count = lint_entries(
+        loaded.bank, loaded.entry_lines, loaded.place,
+        [&](const LintFinding &finding) {
+            progress.clear();
+            written = write_stdout(lint_line(input, finding)) && written;
+        },
+        [&](std::size_t done) { progress.update(done); });
+    progress.clear();
+    if (!write_stdout(lint_summary(input, count, loaded.bank.size())) || !written)
         return 1;
-    return findings.empty() ? 0 : 1;
+    return count == 0 ? 0 : 1;
 }
 
-// Bank entry `number` (counting from 1) drawn on the question screen at the window's initial
-// size, answered with `letter` ("A", "B" or "C") when it is not empty, written to `output` as
-// PNG.
+// A window size "WxH" for preview, no smaller than the window can be made.
+QSize window_size(const QString &text)
+{
+    const QStringList sides = text.split(u'x');
+    bool wide = false;
+    bool high = false;
+    const QSize size =
+        sides.size() == 2 ? QSize(sides[0].toInt(&wide), sides[1].toInt(&high)) : QSize();
+    if (!wide || !high)
+        throw ArgumentError(
+            QStringLiteral("--size %1: not a window size such as 880x660").arg(text));
+    if (size.width() < MINIMUM_WINDOW_SIZE.width() ||
+        size.height() < MINIMUM_WINDOW_SIZE.height() || size.width() > MOST_PREVIEW_SIDE ||
+        size.height() > MOST_PREVIEW_SIDE)
+        throw ArgumentError(QStringLiteral("--size %1: the window is at least %2 x %3 and at most "
+                                           "%4 x %4")
+                                .arg(text)
+                                .arg(MINIMUM_WINDOW_SIZE.width())
+                                .arg(MINIMUM_WINDOW_SIZE.height())
+                                .arg(MOST_PREVIEW_SIDE));
+    return size;
+}
+
+// Bank entry `number` (counting from 1) drawn on the question screen in a window of `size`,
+// answered with `letter` ("A", "B" or "C") when it is not empty, written to `output` as PNG.
 int preview(const QString &input, const QString &number, const QString &output,
-            const QString &letter)
+            const QString &letter, QSize size)
 {
     const QuestionBank bank = load_bank_file(input).bank;
     const QString holds = bank.size() == 1
@@ -201,7 +298,7 @@ int preview(const QString &input, const QString &number, const QString &output,
     std::optional<int> choice;
     if (!letter.isEmpty())
         choice = letter.front().unicode() - u'A';
-    screen.show_entry(index, choice);
+    screen.show_entry(index, choice, size);
 
     QByteArray png;
     QBuffer buffer(&png);
@@ -277,12 +374,25 @@ int main(int argc, char **argv)
             return write_stdout(bank_to_compact_json(load_bank_file(input).bank) + '\n') ? 0 : 1;
         if (command == "lint" && argc == 3)
             return lint(input);
-        if (command == "preview" && (argc == 5 || argc == 6)) {
-            const QByteArrayView letter(argc == 6 ? argv[5] : "");
-            if (argc == 6 && letter != "A" && letter != "B" && letter != "C")
-                return usage();
+        if (command == "preview" && argc >= 5 && argc <= 8) {
+            // FILE N OUT, then the letter and --size WxH in either order.
+            QString letter;
+            QSize size = WINDOW_SIZE;
+            bool sized = false;
+            for (int at = 5; at < argc; ++at) {
+                const QByteArrayView argument(argv[at]);
+                if (argument == "--size" && at + 1 < argc && !sized) {
+                    size = window_size(QString::fromLocal8Bit(argv[++at]));
+                    sized = true;
+                } else if ((argument == "A" || argument == "B" || argument == "C") &&
+                           letter.isEmpty()) {
+                    letter = QString::fromLatin1(argument);
+                } else {
+                    return usage();
+                }
+            }
             return preview(input, QString::fromLocal8Bit(argv[3]), QFile::decodeName(argv[4]),
-                           QString::fromLatin1(letter));
+                           letter, size);
         }
         if (command == "convert" && argc == 4)
             return convert(input, QFile::decodeName(argv[3]));
@@ -295,6 +405,9 @@ int main(int argc, char **argv)
     } catch (const BankError &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
+    } catch (const ArgumentError &error) {
+        std::fprintf(stderr, "%s\n", qPrintable(error.message));
+        return 2;
     }
     return usage();
 }

@@ -9,13 +9,14 @@
 
 #include <algorithm>
 #include <array>
-
-namespace {
+#include <utility>
 
 QString code_point(char32_t c)
 {
     return QStringLiteral("U+%1").arg(QString::number(c, 16).toUpper().rightJustified(4, u'0'));
 }
+
+namespace {
 
 // Line breaks as Unicode defines mandatory ones: LF, VT, FF, CR, NEL, LS and PS.
 bool is_line_break(char16_t c)
@@ -103,42 +104,45 @@ QString equal_answers(const std::array<QString, 3> &answers)
 
 } // namespace
 
+BankLint::BankLint(QString place) : m_place(std::move(place)) {}
+
+void BankLint::check(const Question &q, int line, std::vector<LintFinding> &findings)
+{
+    if (q.question.isEmpty()) {
+        findings.push_back({line, QStringLiteral("the question is empty")});
+    } else {
+        const auto earlier = m_first_line_of.constFind(q.question);
+        if (earlier == m_first_line_of.cend()) {
+            m_first_line_of.insert(q.question, line);
+        } else {
+            findings.push_back(
+                {line, QStringLiteral("question text repeats %1 %2").arg(m_place).arg(*earlier)});
+        }
+    }
+    check_text(q.question, QStringLiteral("the question"), line, findings);
+
+    for (std::size_t a = 0; a < q.answers.size(); ++a) {
+        const QString field = QStringLiteral("answer ") + answer_letter(a);
+        if (q.answers[a].isEmpty()) {
+            findings.push_back(
+                {line, static_cast<int>(a) == q.correct
+                           ? field + QStringLiteral(" is empty, and it is the correct answer")
+                           : field + QStringLiteral(" is empty")});
+        }
+        check_text(q.answers[a], field, line, findings);
+    }
+
+    if (const QString equal = equal_answers(q.answers); !equal.isEmpty())
+        findings.push_back({line, equal});
+}
+
 std::vector<LintFinding> lint_bank(const QuestionBank &bank, const std::vector<int> &entry_lines,
                                    const QString &place)
 {
     std::vector<LintFinding> findings;
-    QHash<QString, int> first_line_of;
-    for (std::size_t i = 0; i < bank.size(); ++i) {
-        const Question &q = bank[i];
-        const int line = entry_lines[i];
-
-        if (q.question.isEmpty()) {
-            findings.push_back({line, QStringLiteral("the question is empty")});
-        } else {
-            const auto earlier = first_line_of.constFind(q.question);
-            if (earlier == first_line_of.cend()) {
-                first_line_of.insert(q.question, line);
-            } else {
-                findings.push_back(
-                    {line, QStringLiteral("question text repeats %1 %2").arg(place).arg(*earlier)});
-            }
-        }
-        check_text(q.question, QStringLiteral("the question"), line, findings);
-
-        for (std::size_t a = 0; a < q.answers.size(); ++a) {
-            const QString field = QStringLiteral("answer ") + answer_letter(a);
-            if (q.answers[a].isEmpty()) {
-                findings.push_back(
-                    {line, static_cast<int>(a) == q.correct
-                               ? field + QStringLiteral(" is empty, and it is the correct answer")
-                               : field + QStringLiteral(" is empty")});
-            }
-            check_text(q.answers[a], field, line, findings);
-        }
-
-        if (const QString equal = equal_answers(q.answers); !equal.isEmpty())
-            findings.push_back({line, equal});
-    }
+    BankLint lint(place);
+    for (std::size_t i = 0; i < bank.size(); ++i)
+        lint.check(bank[i], entry_lines[i], findings);
     return findings;
 }
 
@@ -152,22 +156,32 @@ void merge_findings(std::vector<LintFinding> &findings, std::vector<LintFinding>
     std::inplace_merge(findings.begin(), findings.begin() + middle, findings.end(), by_line);
 }
 
-QByteArray lint_report(const QString &file, const std::vector<LintFinding> &findings,
-                       std::size_t question_count)
+QByteArray lint_line(const QString &file, const LintFinding &finding)
 {
-    QString report;
-    for (const LintFinding &finding : findings)
-        report += QStringLiteral("%1:%2: warning: %3\n")
-                      .arg(file, QString::number(finding.line), finding.message);
+    return QStringLiteral("%1:%2: warning: %3\n")
+        .arg(file, QString::number(finding.line), finding.message)
+        .toUtf8();
+}
+
+QByteArray lint_summary(const QString &file, std::size_t finding_count, std::size_t question_count)
+{
     const QString questions = question_count == 1
                                   ? QStringLiteral("1 question")
                                   : QStringLiteral("%1 questions").arg(question_count);
-    if (findings.empty())
-        report += QStringLiteral("%1: no findings in %2\n").arg(file, questions);
-    else if (findings.size() == 1)
-        report += QStringLiteral("%1: 1 warning in %2\n").arg(file, questions);
-    else
-        report += QStringLiteral("%1: %2 warnings in %3\n")
-                      .arg(file, QString::number(findings.size()), questions);
-    return report.toUtf8();
+    if (finding_count == 0)
+        return QStringLiteral("%1: no findings in %2\n").arg(file, questions).toUtf8();
+    if (finding_count == 1)
+        return QStringLiteral("%1: 1 warning in %2\n").arg(file, questions).toUtf8();
+    return QStringLiteral("%1: %2 warnings in %3\n")
+        .arg(file, QString::number(finding_count), questions)
+        .toUtf8();
+}
+
+QByteArray lint_report(const QString &file, const std::vector<LintFinding> &findings,
+                       std::size_t question_count)
+{
+    QByteArray report;
+    for (const LintFinding &finding : findings)
+        report += lint_line(file, finding);
+    return report + lint_summary(file, findings.size(), question_count);
 }

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// One bank entry on the program's own question screen: drawn for the bank's authors and
-// measured for what the screen cannot show. Needs a QApplication on the offscreen platform,
-// where the window it shows to lay it out appears on no display.
+// One bank entry on the program's own question screen, drawn for the bank's authors. Needs a
+// QApplication on the offscreen platform, where the window it shows to lay it out appears on no
+// display.
 #pragma once
 
 #include "question.h"
@@ -12,20 +12,9 @@
 #include <QImage>
 #include <QSize>
 
-#include <array>
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <optional>
-#include <utility>
-
-/// What the question screen gives the entry on show room for, at the window's current size.
-struct ScreenRoom {
-    std::array<int, 3> answer_width{}; // each answer button's text, as the button draws it
-    std::array<int, 3> button_room{};  // the width each button draws its text in
-    int question_lines = 0;            // lines the question text wraps into at its width
-    int question_lines_room = 0;       // the most lines the card shows with nothing cut off
-};
 
 class QuestionPreview {
   public:
@@ -48,15 +37,10 @@ class QuestionPreview {
     /// The window as it is drawn now.
     QImage grab() const;
 
-    /// Room for the entry on show, measured on the laid-out screen. The room for question
-    /// lines is tried out on the screen once per window size (it is the same for every entry)
-    /// and the screen restored.
-    ScreenRoom room();
+    /// The window, to look into what it shows.
+    const QWidget &window() const { return *m_app; }
 
   private:
-    int question_lines_room();
-
     std::shared_ptr<std::size_t> m_first_entry; // read by the window's round shuffle
     std::unique_ptr<QuorviaApp> m_app;
-    std::map<std::pair<int, int>, int> m_lines_room; // by window width and height
 };

@@ -6,6 +6,7 @@
 #include "quorvia_app.h"
 
 #include "accessible_item.h"
+#include "fitted_card.h"
 #include "quote_format.h"
 #include "scoring_rules.h"
 #include "theme.h"
@@ -43,10 +44,9 @@ void add_stat_badge(QWidget *parent, const QString &label, const QString &value,
     static_cast<QHBoxLayout *>(parent->layout())->addWidget(badge, 0, Qt::AlignVCenter);
 }
 
-QPushButton *make_answer_button(const QString &letter, const QString &answer, QWidget *parent)
+AnswerButton *make_answer_button(const QString &letter, const QString &answer, QWidget *parent)
 {
-    auto *button = new QPushButton(
-        literal_button_text(QStringLiteral("   %1     %2").arg(letter, answer)), parent);
+    auto *button = new AnswerButton(letter, answer, parent);
     button->setProperty("outcome", QStringLiteral("idle"));
     button->setFont(theme::font(16, false));
     button->setFixedHeight(58);
@@ -154,11 +154,15 @@ void QuorviaApp::build_question_card(QVBoxLayout *stack, QWidget *root)
     show_slots(question.correct_count);
     add_spaced(card_stack, m_per_q_label, {.below = 10}, Qt::AlignHCenter);
 
-    QLabel *text = make_label(question.question, 22, true, TEXT_DARK, card);
+    auto *text = new QuestionLabel(card);
+    text->setTextFormat(Qt::PlainText);
+    text->setText(question.question);
+    text->setFont(theme::font(QUESTION_PIXEL_SIZE, true));
+    set_text_color(text, TEXT_DARK);
     text->setObjectName(QStringLiteral("questionText")); // found by the bank tool's measures
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    text->setMaximumWidth(760);
+    text->setMaximumWidth(QUESTION_WRAP_WIDTH);
     text->setAccessibleName(question.question);
     add_spaced(card_stack, text, {.above = 4, .below = 26, .left = 40, .right = 40});
 
@@ -166,11 +170,14 @@ void QuorviaApp::build_question_card(QVBoxLayout *stack, QWidget *root)
     auto *buttons = new QVBoxLayout(button_row);
     buttons->setContentsMargins(0, 5, 0, 5);
     buttons->setSpacing(10);
+    QList<AnswerButton *> answer_buttons;
     for (int i = 0; i < 3; ++i) {
-        QPushButton *button = make_answer_button(answer_letter(i), question.answers[i], button_row);
+        AnswerButton *button =
+            make_answer_button(answer_letter(i), question.answers[i], button_row);
         connect(button, &QPushButton::clicked, this, [this, i] { select_answer(i); });
         buttons->addWidget(button);
         m_answer_buttons.append(button);
+        answer_buttons.append(button);
     }
     add_spaced(card_stack, button_row, {.below = 12, .left = 48, .right = 48});
 
@@ -180,6 +187,9 @@ void QuorviaApp::build_question_card(QVBoxLayout *stack, QWidget *root)
     add_spaced(card_stack, m_feedback, {.above = 10, .below = 18}, Qt::AlignHCenter);
     card_stack->addStretch(1);
 
+    // Texts too large for the card are fitted to it, now and whenever the window is resized.
+    new CardFitter(card, text, answer_buttons,
+                   {question.question, question.answers, question.correct});
     stack->addWidget(card, 1);
 }
 

@@ -52,7 +52,8 @@ QPalette light_palette()
 
 QFont font(int pixel_size, bool bold)
 {
-    QFont result;
+    QFont result(QString::fromLatin1(FONT_FAMILY));
+    result.setStyleHint(QFont::SansSerif);
     result.setPixelSize(pixel_size);
     result.setBold(bold);
     return result;
@@ -61,6 +62,10 @@ QFont font(int pixel_size, bool bold)
 void apply_light_theme(QApplication &app)
 {
     app.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Texts the program does not size itself (tooltips) in the same family.
+    QFont default_font = app.font();
+    default_font.setFamilies({QString::fromLatin1(FONT_FAMILY)});
+    app.setFont(default_font);
     app.setPalette(light_palette());
     app.setStyleSheet(application_stylesheet());
 }

@@ -63,7 +63,11 @@ inline const ButtonLook OPEN_WEBSITE_BUTTON{
 inline const ButtonLook CONTINUE_BUTTON{
     QLatin1StringView("continueButton"), {160, 38}, 12, GOLD, GOLD_DARK, 12};
 
-/// A font of the default family at `pixel_size`, bold or normal.
+/// The family of every text, named so that the bank tool lays texts out as the student's
+/// screen does; scripts it lacks come from the system's fallback fonts.
+inline constexpr char FONT_FAMILY[] = "DejaVu Sans";
+
+/// A font of FONT_FAMILY at `pixel_size`, bold or normal.
 QFont font(int pixel_size, bool bold);
 
 /// Fusion style, an explicit light palette and the application stylesheet, set once.

@@ -88,7 +88,7 @@ class TestBankTool : public QObject {
     void lint_names_lines_in_each_form();
     void lint_of_a_clean_bank_succeeds();
     void lint_of_the_shipped_bank_finds_its_known_slips();
-    void lint_finds_what_the_screen_cuts_off();
+    void lint_tells_how_the_screen_shows_each_entry();
     void preview_writes_the_window_as_png_data();
     void preview_writes_the_window_as_png();
     void preview_failures_write_nothing_data();
@@ -389,28 +389,38 @@ void TestBankTool::lint_of_the_shipped_bank_finds_its_known_slips()
     QCOMPARE(empty_correct, 2);
 }
 
-void TestBankTool::lint_finds_what_the_screen_cuts_off()
+void TestBankTool::lint_tells_how_the_screen_shows_each_entry()
 {
-    // Laid out on the real question screen at 960 x 720 and 880 x 660: an answer too wide for
-    // its button at both sizes, one too wide only at the smaller, a question with a line too
-    // many for the smaller size and one with too many for both. The buttons' widths follow
-    // from the window's size alone; text widths and line counts from the fonts.
-    const QString file = fixture_path("screen_lint.json");
+    // Each step of the fit at the window's two sizes, said as what the student sees: an answer
+    // shown smaller, wrapped or shortened, a question shown smaller or scrolling, a word broken,
+    // and characters no installed font draws. Sizes in px follow from the fonts; which step
+    // each entry reaches does not.
+    const QString file = fixture_path("text_fit.json");
     const Run run = run_tool({"lint", file});
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.status, 1);
     QStringList lines = QString::fromUtf8(run.out).split('\n');
     QCOMPARE(lines.takeLast(), QString());
-    QCOMPARE(lines.takeLast(), file + ": 4 warnings in 5 questions");
+    QCOMPARE(lines.takeLast(), file + ": 10 warnings in 10 questions");
+    const QString both = R"(in both windows, 960 x 720 and 880 x 660)";
+    const QString px = R"(at (1[1-6]) px)";
     const QStringList patterns{
-        R"(3: warning: answer A is cut off: at 960 x 720 its text needs (\d+) px and the button )"
-        R"(shows (804) px; at 880 x 660 its text needs \1 px and the button shows (724) px)",
-        R"(4: warning: answer C is cut off: at 880 x 660 its text needs (\d+) px and the button )"
-        R"(shows (724) px)",
-        R"(5: warning: the question is cut off: at 880 x 660 it needs (\d+) lines and the card )"
-        R"(shows (\d+))",
-        R"(6: warning: the question is cut off: at 960 x 720 it needs (\d+) lines and the card )"
-        R"(shows (\d+); at 880 x 660 it needs (\d+) lines and the card shows (\d+))",
+        "3: warning: answer B is shown " + px + " in the 960 x 720 window and is shown " + px +
+            " in the 880 x 660 window",
+        "4: warning: answer A wraps onto two lines " + px + " " + both,
+        "5: warning: answer C is shortened " + both + ": its whole text is only in the tooltip",
+        "6: warning: the question is shown at (\\d+) px in the 960 x 720 window and is shown "
+        "at (\\d+) px in the 880 x 660 window",
+        "7: warning: the question scrolls " + both,
+        "8: warning: the question is shown at 14 px with a word broken across lines " + both,
+        "8: warning: answer A is shown " + px +
+            " in the 960 x 720 window and wraps onto two lines " + px + " in the 880 x 660 window",
+        "9: warning: answer A is shown " + px + " in the 960 x 720 window and is shown " + px +
+            " in the 880 x 660 window",
+        "10: warning: answer A wraps onto two lines " + px + " " + both,
+        "11: warning: the question holds the characters \"\u0e20\" U\\+0E20, \"\u0e32\" "
+        "U\\+0E32, \"\u0e29\" U\\+0E29, \"\u0e44\" U\\+0E44, \"\u0e17\" U\\+0E17, \"\u0e22\" "
+        "U\\+0E22, which no installed font can draw: the screen shows an empty box",
     };
     QCOMPARE(lines.size(), patterns.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {
@@ -418,13 +428,10 @@ void TestBankTool::lint_finds_what_the_screen_cuts_off()
                                          patterns[i] + '$');
         const QRegularExpressionMatch match = pattern.match(lines[i]);
         QVERIFY2(match.hasMatch(), qPrintable(lines[i]));
-        // Each pair of numbers is what is needed and what is shown: more is needed.
-        QVERIFY2(match.captured(1).toInt() > match.captured(2).toInt(), qPrintable(lines[i]));
-        if (match.lastCapturedIndex() == 4)
-            QVERIFY2(match.captured(3).toInt() > match.captured(4).toInt(), qPrintable(lines[i]));
+        // The smaller window never shows a text larger than the larger one does.
+        if (match.lastCapturedIndex() == 2 && !lines[i].contains("wraps"))
+            QVERIFY2(match.captured(1).toInt() >= match.captured(2).toInt(), qPrintable(lines[i]));
     }
-    // The answer that only the smaller window cuts off fits the larger one's 804 px.
-    QVERIFY(QRegularExpression(R"(needs (\d+) px)").match(lines[1]).captured(1).toInt() <= 804);
 }
 
 void TestBankTool::preview_writes_the_window_as_png_data()
@@ -432,6 +439,8 @@ void TestBankTool::preview_writes_the_window_as_png_data()
     QTest::addColumn<QStringList>("choice"); // the optional answer argument
     QTest::newRow("waiting for an answer") << QStringList{};
     QTest::newRow("answered B") << QStringList{"B"};
+    QTest::newRow("smallest window") << QStringList{"--size", "880x660"};
+    QTest::newRow("answered C, larger window") << QStringList{"--size", "1200x900", "C"};
 }
 
 void TestBankTool::preview_writes_the_window_as_png()
@@ -450,8 +459,11 @@ void TestBankTool::preview_writes_the_window_as_png()
     // A PNG file: its signature, then the header chunk with the width and height.
     const QByteArray png = read_file(out);
     QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"));
-    QCOMPARE(qFromBigEndian<quint32>(png.constData() + 16), 960u);
-    QCOMPARE(qFromBigEndian<quint32>(png.constData() + 20), 720u);
+    const qsizetype sized = choice.indexOf("--size");
+    const QStringList size =
+        sized < 0 ? QStringList{"960", "720"} : choice[sized + 1].split(QLatin1Char('x'));
+    QCOMPARE(qFromBigEndian<quint32>(png.constData() + 16), size[0].toUInt());
+    QCOMPARE(qFromBigEndian<quint32>(png.constData() + 20), size[1].toUInt());
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList{"entry.png"});
 }
@@ -481,6 +493,13 @@ void TestBankTool::preview_failures_write_nothing_data()
         << "{FILE} line 4: correct value \"D\" is not A, B or C\n";
     QTest::newRow("no such answer") << bank << QStringList{"1", "OUT", "D"} << 2 << usage_text();
     QTest::newRow("no output") << bank << QStringList{"1"} << 2 << usage_text();
+    QTest::newRow("window smaller than the smallest")
+        << bank << QStringList{"1", "OUT", "--size", "800x600"} << 2
+        << "--size 800x600: the window is at least 880 x 660 and at most 8000 x 8000\n";
+    QTest::newRow("size that is no size") << bank << QStringList{"1", "OUT", "--size", "big"} << 2
+                                          << "--size big: not a window size such as 880x660\n";
+    QTest::newRow("size missing") << bank << QStringList{"1", "OUT", "A", "--size"} << 2
+                                  << usage_text();
 }
 
 void TestBankTool::preview_failures_write_nothing()

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The bank tool's preview and screen measures against the program's own window: the preview
-// is the window's picture pixel for pixel, and what lint measures is what the window draws.
+// The bank tool's preview against the program's own window: the preview is the window's
+// picture pixel for pixel.
 #include "bank_loader.h"
 #include "question_preview.h"
 #include "quorvia_probe.h"
@@ -57,33 +57,6 @@ QImage program_grab(const QuestionBank &bank, std::size_t entry, int choice, boo
     return app.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-// A question of `count` lines, one short line each.
-QString lines_of_text(int count)
-{
-    QStringList lines;
-    for (int i = 1; i <= count; ++i)
-        lines << QStringLiteral("Line %1 of the question, with descenders gjpqy").arg(i);
-    return lines.join(u'\n');
-}
-
-// Whether the question on the window's screen and its answer buttons show whole: the text as
-// tall as its lines, each button inside its row and clear of the next.
-bool question_screen_whole(TestWindow &app)
-{
-    const QLabel *text = app.findChild<QLabel *>(QStringLiteral("questionText"));
-    if (text->height() < text->heightForWidth(text->width()))
-        return false;
-    const QList<QPushButton *> &buttons = app.probe.answer_buttons();
-    for (qsizetype i = 0; i < buttons.size(); ++i) {
-        const QRect place = buttons[i]->geometry();
-        if (place.height() != 58 || place.bottom() > buttons[i]->parentWidget()->rect().bottom())
-            return false;
-        if (i + 1 < buttons.size() && place.bottom() >= buttons[i + 1]->geometry().top())
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 class TestPreview : public QObject {
@@ -94,9 +67,6 @@ class TestPreview : public QObject {
     void preview_is_the_program_grab();
     void tool_picture_is_the_program_grab_data();
     void tool_picture_is_the_program_grab();
-    void answer_width_is_where_the_drawn_text_ends();
-    void lines_room_is_where_the_window_starts_cutting_data();
-    void lines_room_is_where_the_window_starts_cutting();
 };
 
 void TestPreview::preview_is_the_program_grab_data()
@@ -167,74 +137,6 @@ void TestPreview::tool_picture_is_the_program_grab()
     QImage written;
     QVERIFY(written.load(picture, "PNG"));
     QCOMPARE(written.convertToFormat(QImage::Format_RGB32), program);
-}
-
-void TestPreview::answer_width_is_where_the_drawn_text_ends()
-{
-    // The width measured for an answer's button text is where the button's drawn text ends;
-    // '&', doubled in the button's text, is measured as the one drawn.
-    const QString answer = QStringLiteral("Wide & wider & widest & WWWWWWWW");
-    QuestionBank bank{{QStringLiteral("Which answer is wide?"),
-                       {answer, QStringLiteral("b"), QStringLiteral("c")},
-                       0}};
-    QuestionPreview preview(bank, false);
-    preview.show_entry(0);
-    const ScreenRoom room = preview.room();
-    QCOMPARE(room.button_room[0], 960 - 2 * 30 - 2 * 48);
-
-    TestWindow app(in_bank_order(bank));
-    QVERIFY(app.show_exposed());
-    find_button(&app, QStringLiteral("START TRAINING"))->click();
-    QApplication::processEvents();
-    QPushButton *button = app.probe.answer_buttons().at(0);
-    const QImage image = button->grab().toImage();
-    const QColor fill = image.pixelColor(2, image.height() / 2);
-    int text_end = 0;
-    for (int x = 0; x < image.width(); ++x) {
-        for (int y = 0; y < image.height(); ++y) {
-            if (image.pixelColor(x, y) != fill && y > 12 && y < image.height() - 12)
-                text_end = x + 1;
-        }
-    }
-    QVERIFY2(
-        qAbs(text_end - room.answer_width[0]) <= 2,
-        qPrintable(
-            QStringLiteral("drawn to %1, measured %2").arg(text_end).arg(room.answer_width[0])));
-    QVERIFY(room.answer_width[0] <
-            QFontMetrics(button->font()).horizontalAdvance(button->text())); // "&&" counted once
-}
-
-void TestPreview::lines_room_is_where_the_window_starts_cutting_data()
-{
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("initial size") << QSize(960, 720);
-    QTest::newRow("smallest size") << QSize(880, 660);
-}
-
-void TestPreview::lines_room_is_where_the_window_starts_cutting()
-{
-    // A question of as many lines as lint says the card shows leaves the text and the answer
-    // buttons whole in the program's window; one line more cuts something off.
-    QFETCH(QSize, size);
-    QuestionBank bank;
-    for (int count = 1; count <= 12; ++count)
-        bank.push_back({lines_of_text(count), {"a", "b", "c"}, 0});
-    QuestionPreview preview(bank, false);
-    preview.show_entry(0, std::nullopt, size);
-    const int room = preview.room().question_lines_room;
-    QVERIFY2(room >= 2 && room < 12, qPrintable(QString::number(room)));
-    preview.show_entry(std::size_t(room), std::nullopt, size);
-    QCOMPARE(preview.room().question_lines, room + 1);
-
-    for (int count : {room, room + 1}) {
-        TestWindow app(asking_first(bank, std::size_t(count - 1), false));
-        app.resize(size);
-        QVERIFY(app.show_exposed());
-        find_button(&app, QStringLiteral("START TRAINING"))->click();
-        QApplication::processEvents();
-        QCOMPARE(app.size(), size);
-        QCOMPARE(question_screen_whole(app), count == room);
-    }
 }
 
 QTEST_MAIN(TestPreview)
