@@ -107,8 +107,12 @@ AnswerFit fit_answer(const QString &letter, const QString &answer, int button_wi
     if (designed.horizontalAdvance(prefix + answer) <= button_width)
         return {};
 
-    // The letter keeps its place; the answer has the rest of the button.
-    const int room = button_width - designed.horizontalAdvance(prefix);
+    // The letter keeps its place; the answer has the rest of the button but for an inset at
+    // its right end as wide as the one before the letter, so a fitted text never runs into
+    // the button's edge.
+    const QString inset = prefix.left(prefix.indexOf(letter));
+    const int room =
+        button_width - designed.horizontalAdvance(prefix) - designed.horizontalAdvance(inset);
     for (int size = ANSWER_PIXEL_SIZE - 1; size >= ANSWER_SMALLEST_ONE_LINE; --size) {
         if (QFontMetrics(theme::font(size, false)).horizontalAdvance(answer) <= room)
             return {AnswerShown::Smaller, size, {answer}};
