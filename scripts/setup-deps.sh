@@ -9,6 +9,7 @@ packages=(
   fonts-dejavu-core fontconfig
   xvfb xauth xdotool openbox wmctrl x11-utils
   weston qt6-wayland locales
+  mutter kwin-wayland kwin-style-breeze
   desktop-file-utils appstream dpkg-dev file dbus-daemon dbus-bin at-spi2-core
   python3-pyatspi
   libbenchmark-dev libx11-dev libxdamage-dev

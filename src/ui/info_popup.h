@@ -1,9 +1,12 @@
 // The info popup's window: a fixed-size dialog window that reports the window manager's close
-// request instead of closing by itself, and binds no keys.
+// request instead of closing by itself, and binds no keys. Where the toolkit would draw the
+// window's title bar itself, the popup draws its own instead (PopupTitleBar).
 #pragma once
 
 #include <QStringList>
 #include <QWidget>
+
+class PopupTitleBar;
 
 /// The five academy facts shown in turn, one per popup.
 extern const QStringList POPUP_MESSAGES;
@@ -13,9 +16,15 @@ class InfoPopup : public QWidget {
   public:
     explicit InfoPopup(QWidget *owner);
 
+    /// The popup's own title bar, or null where the window manager draws one.
+    PopupTitleBar *title_bar() const { return m_title_bar; }
+
   Q_SIGNALS:
     void close_requested();
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+
+  private:
+    PopupTitleBar *m_title_bar = nullptr;
 };
