@@ -6,6 +6,7 @@
 # runs in a window of its own Xvfb instead, so that a test can move the pointer and click with
 # xdotool as a user would and read the output back from the X server; the display's name is
 # then in QUORVIA_X11_DISPLAY (the command itself gets no DISPLAY, so Qt cannot fall back to X).
+# The compositor's name is in QUORVIA_COMPOSITOR.
 # Qt clients use the Wayland platform. QUORVIA_QT_PLATFORMS may name Qt's platform plugin
 # folder. A missing compositor or tool skips (77) with the reason, or fails (1) when
 # QUORVIA_COMPOSITORS_REQUIRED is 1, as under scripts/test.sh, which installs them all.

@@ -228,7 +228,7 @@ void TestProgram::popup_keeps_its_size_and_place_when_asked_to_maximise()
     QTRY_VERIFY_WITH_TIMEOUT(gold_button(image = screenshot(), 200, 40).isEmpty(), 10000);
 
     // 25 wrong answers, each followed by a key that ends the pause; the last opens the popup.
-    QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("120")};
+    QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")};
     for (int answer = 0; answer < 50; ++answer)
         keys << QStringLiteral("a");
     QVERIFY(input(keys));
