@@ -66,6 +66,8 @@ stop_all() {
   rm -rf "$runtime"
 }
 trap stop_all EXIT
+# Ended from outside (a test timeout, Ctrl-C): the EXIT trap above still stops everything.
+trap 'exit 143' TERM INT HUP
 
 # Prints the logs and fails when the process with the given id has ended.
 check_alive() {
@@ -155,4 +157,8 @@ if [ $ready = 0 ]; then
   exit 1
 fi
 
-"$@"
+# In the background, so that a signal to this script is handled at once, not when the command
+# ends; the command is then stopped first, with the rest.
+"$@" &
+pids+=($!)
+wait "${pids[-1]}"
