@@ -1,6 +1,6 @@
 // The info popup's window: a fixed-size dialog window that reports the window manager's close
-// request instead of closing by itself, and binds no keys. Where the toolkit would draw the
-// window's title bar itself, the popup draws its own instead (PopupTitleBar).
+// request instead of closing by itself, and binds no keys. On Wayland it draws its own title
+// bar (PopupTitleBar).
 #pragma once
 
 #include <QStringList>

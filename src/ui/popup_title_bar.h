@@ -1,7 +1,7 @@
-// The info popup's own title bar, drawn where the toolkit would otherwise draw one itself (on
-// Wayland, unless the compositor draws frames). The toolkit's bar there offers maximise and
-// minimise buttons on every window; maximising a window of fixed size makes some compositors
-// end the program. This bar has the title and a close button only.
+// The info popup's own title bar on Wayland: the title and a close button, nothing else. The
+// bar Qt draws itself where the compositor draws no frames has maximise and minimise buttons on
+// every window, and maximising a window of fixed size makes some compositors end the program;
+// a compositor that draws frames may offer minimise, which hides the modal popup.
 #pragma once
 
 #include <QWidget>
@@ -13,7 +13,7 @@ class PopupTitleBar : public QWidget {
 
     explicit PopupTitleBar(QWidget *parent);
 
-    /// True where a popup draws this bar instead of getting the toolkit's.
+    /// True where the popup draws this bar instead of getting one from the window system.
     static bool wanted();
 
   Q_SIGNALS:
