@@ -12,6 +12,7 @@ packages=(
   fonts-dejavu-core fontconfig fonts-wqy-microhei
   xvfb xauth xdotool openbox wmctrl x11-utils
   weston qt6-wayland locales
+  mutter kwin-wayland kwin-style-breeze
   desktop-file-utils appstream dpkg-dev file dbus-daemon dbus-bin at-spi2-core
   lintian man-db reuse
   python3-pyatspi

@@ -9,8 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup-deps.sh
-# The set-up has installed the screen reader's tools: the AT-SPI test must run, not skip.
-export QUORVIA_A11Y_REQUIRED=1
+# The set-up has installed the screen reader's tools and the Wayland compositors: the AT-SPI
+# test and the Wayland tests under weston, mutter and KWin must run, not skip.
+export QUORVIA_A11Y_REQUIRED=1 QUORVIA_COMPOSITORS_REQUIRED=1
 # Every C++ file must be as .clang-format makes it.
 bash scripts/check-format.sh
 

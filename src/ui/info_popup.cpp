@@ -4,6 +4,7 @@
 // The info popup: every 25 answers a modal window with one academy fact and the website link.
 #include "info_popup.h"
 
+#include "popup_title_bar.h"
 #include "quorvia_app.h"
 #include "theme.h"
 #include "widgets.h"
@@ -62,13 +63,18 @@ QAccessibleInterface *popup_accessible(const QString &class_name, QObject *objec
 
 } // namespace
 
-InfoPopup::InfoPopup(QWidget *owner) : QWidget(owner, Qt::Dialog)
+InfoPopup::InfoPopup(QWidget *owner)
+    : QWidget(owner, PopupTitleBar::wanted() ? Qt::Dialog | Qt::FramelessWindowHint : Qt::Dialog)
 {
     [[maybe_unused]] static const bool factory_installed = [] {
         QAccessible::installFactory(popup_accessible);
         return true;
     }();
     setAttribute(Qt::WA_DeleteOnClose, false);
+    if (PopupTitleBar::wanted()) {
+        m_title_bar = new PopupTitleBar(this);
+        connect(m_title_bar, &PopupTitleBar::close_clicked, this, &InfoPopup::close_requested);
+    }
 }
 
 void InfoPopup::closeEvent(QCloseEvent *event)
@@ -91,18 +97,21 @@ void QuorviaApp::show_info_popup(int popup_number, std::function<void()> on_cont
     background.setColor(QPalette::Window, BG_COLOR);
     popup->setPalette(background);
     popup->setAutoFillBackground(true);
-    popup->setFixedSize(POPUP_WIDTH, POPUP_HEIGHT);
+    // The popup's own title bar, where it has one, sits above the message.
+    const int height = POPUP_HEIGHT + (popup->title_bar() ? PopupTitleBar::HEIGHT : 0);
+    popup->setFixedSize(POPUP_WIDTH, height);
 
     // Centred over the main window where it stands now.
     const QRect owner = geometry();
     popup->setGeometry(owner.x() + floor_half(owner.width() - POPUP_WIDTH),
-                       owner.y() + floor_half(owner.height() - POPUP_HEIGHT), POPUP_WIDTH,
-                       POPUP_HEIGHT);
+                       owner.y() + floor_half(owner.height() - height), POPUP_WIDTH, height);
     popup->setWindowModality(Qt::ApplicationModal);
 
     auto *stack = new QVBoxLayout(popup);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
+    if (popup->title_bar())
+        stack->addWidget(popup->title_bar());
     add_spaced(stack, make_label(QStringLiteral("TALUVE online Academy"), 20, true, TEAL, popup),
                {.above = 22, .below = 6}, Qt::AlignHCenter);
     auto *rule = new RoundedBox(GOLD, 2, {}, 0, popup);

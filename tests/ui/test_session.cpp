@@ -4,6 +4,7 @@
 // Whole training sessions in the real window: the question screen, answering by click and key,
 // the feedback pause, the info popup and the results screen.
 #include "info_popup.h"
+#include "popup_title_bar.h"
 #include "quorvia_probe.h"
 #include "theme.h"
 #include "widgets.h"
@@ -527,7 +528,11 @@ void TestSession::popup_buttons_and_close_request()
     QVERIFY(popup);
     QVERIFY(QTest::qWaitForWindowExposed(popup));
     QCOMPARE(popup->windowTitle(), QStringLiteral("TALUVE online Academy"));
-    QCOMPARE(popup->size(), QSize(520, 280));
+    // On Wayland the popup draws its own title bar above the message; elsewhere the window
+    // manager draws it.
+    QCOMPARE(popup->title_bar() != nullptr, QGuiApplication::platformName() == u"wayland");
+    const int title_height = popup->title_bar() ? PopupTitleBar::HEIGHT : 0;
+    QCOMPARE(popup->size(), QSize(520, 280 + title_height));
     QCOMPARE(popup->minimumSize(), popup->maximumSize());
     QCOMPARE(popup->windowModality(), Qt::ApplicationModal);
     QCOMPARE(popup->parentWidget(), &app);
@@ -810,7 +815,8 @@ void TestSession::grab_screens()
     QVERIFY(QTest::qWaitForWindowExposed(popup));
     QVERIFY(popup->grab().save(dir + QStringLiteral("/popup.png")));
     const QImage popup_image = popup->grab().toImage();
-    QCOMPARE(popup_image.pixelColor(3, 3), BG_COLOR);
+    QCOMPARE(popup_image.pixelColor(3, 3 + (popup->title_bar() ? PopupTitleBar::HEIGHT : 0)),
+             BG_COLOR);
     QTest::mouseClick(find_button(popup, QStringLiteral("CONTINUE")), Qt::LeftButton);
 
     // The rest of the session, every seventh answer wrong, to its results.

@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The window as a client of a Wayland compositor (run by run_wayland.sh under a headless
-// weston). Wayland lets no client place its windows: the popup's position is the compositor's
-// choice, and the program must neither fail nor warn because of it. A whole session is played
-// through the real window to the popup and the results, with every message Qt would print
-// counted as a failure, and closing the window ends the event loop with status 0.
+// weston, mutter or KWin). Wayland lets no client place its windows: the popup's position is
+// the compositor's choice, and the program must neither fail nor warn because of it. A whole
+// session is played through the real window to the popup and the results, with every message
+// Qt would print counted as a failure, and closing the window ends the event loop with status 0.
 #include "build_settings.h"
+#include "popup_title_bar.h"
 #include "quorvia_probe.h"
 
 #include <QCloseEvent>
@@ -98,10 +99,27 @@ void TestWayland::session_runs_through_the_popup_to_the_results()
     QCOMPARE(QApplication::activeModalWidget(), popup);
     QVERIFY(popup->windowHandle());
     QCOMPARE(popup->windowHandle()->transientParent(), app.windowHandle());
-    QCOMPARE(popup->size(), QSize(520, 280));
     QVERIFY(find_label(popup, QString::fromUtf8(WEBSITE_URL)));
 
-    QTest::mouseClick(find_button(popup, QStringLiteral("CONTINUE")), Qt::LeftButton);
+    // The popup draws its own title bar, with a close button only, above the 520 x 280
+    // message; the toolkit draws none around it.
+    auto *title_bar = popup->findChild<PopupTitleBar *>();
+    QVERIFY2(title_bar, "the popup has no title bar of its own");
+    QCOMPARE(popup->size(), QSize(520, 280 + PopupTitleBar::HEIGHT));
+    QCOMPARE(title_bar->geometry(), QRect(0, 0, 520, PopupTitleBar::HEIGHT));
+    QCOMPARE(popup->windowHandle()->frameMargins(), QMargins());
+    const auto close_buttons = title_bar->findChildren<QAbstractButton *>();
+    QCOMPARE(close_buttons.size(), 1);
+
+    // A double click on the bar, which maximises on many desktops, leaves the popup as it is.
+    QTest::mouseDClick(title_bar, Qt::LeftButton, {}, QPoint(200, 16));
+    QTest::qWait(200);
+    QVERIFY(popup->isVisible());
+    QCOMPARE(popup->windowHandle()->windowStates(), Qt::WindowNoState);
+    QCOMPARE(popup->size(), QSize(520, 280 + PopupTitleBar::HEIGHT));
+
+    // Its close button acts like CONTINUE.
+    QTest::mouseClick(close_buttons.first(), Qt::LeftButton);
     QVERIFY(!popup->isVisible());
     for (int answered = 25; answered < 27; ++answered) {
         const int choice = correct_choice(probe);
