@@ -10,7 +10,7 @@ packages=(
   xvfb xauth xdotool openbox wmctrl x11-utils
   weston qt6-wayland locales
   desktop-file-utils appstream dpkg-dev file dbus-daemon dbus-bin at-spi2-core
-  python3-pyatspi
+  python3-pyatspi orca speech-dispatcher
   libbenchmark-dev libx11-dev libxdamage-dev
   clang libclang-rt-14-dev clang-format
 )
