@@ -28,8 +28,11 @@ bool is_activation(const QKeyEvent &event)
 void make_keyboard_stop(QWidget *control, int radius)
 {
     // Tab focus only: the window consumes Tab itself, so this policy just keeps clicks from
-    // focusing the control and tells assistive technology that it can take the focus.
-    control->setFocusPolicy(Qt::TabFocus);
+    // focusing the control and tells assistive technology that it can take the focus. A label
+    // (the link) keeps its own policy: any other draws its text a pixel higher here, and its
+    // accessible interface says that it takes the focus.
+    if (!qobject_cast<QLabel *>(control))
+        control->setFocusPolicy(Qt::TabFocus);
     control->setProperty(RING_RADIUS, radius);
 }
 

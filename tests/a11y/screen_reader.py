@@ -287,12 +287,15 @@ def start_speech_server(session):
 class Transcript:
     """What Orca says: the utterances of its debug log, read as they are written."""
 
-    PATTERN = re.compile(r"SPEECH OUTPUT: '(.*)'")
+    START = "SPEECH OUTPUT: '"
+    # The end of an utterance: its closing quote, then the voice's settings in braces, or nothing.
+    END = re.compile(r"'\s*(?:\{.*)?$")
 
     def __init__(self, path):
         self.path = path
         self.file = None
         self.partial = ""
+        self.open_utterance = None  # the lines so far of an utterance that spans several
         self.said = []
 
     def poll(self):
@@ -303,9 +306,20 @@ class Transcript:
         self.partial += self.file.read()
         *lines, self.partial = self.partial.split("\n")
         for line in lines:
-            found = self.PATTERN.search(line)
-            if found and found.group(1).strip():
-                self.said.append(found.group(1))
+            if self.open_utterance is None:
+                at = line.find(self.START)
+                if at < 0:
+                    continue
+                self.open_utterance, line = [], line[at + len(self.START):]
+            else:
+                line = line.strip()  # a continuation, indented in the log
+            end = self.END.search(line)
+            self.open_utterance.append(line[:end.start()] if end else line)
+            if end:
+                text = " ".join(self.open_utterance).strip()
+                self.open_utterance = None
+                if text:
+                    self.said.append(text)
 
     def mark(self):
         self.poll()
@@ -684,7 +698,7 @@ def run(program, bank_path, show_correct, scratch):
                                on_welcome)
         # Tab goes through the link, the slider and the button; the slider says its level.
         player.step(["Tab"], "the website link", [quietly("Open the academy website"), "link"])
-        player.step(["Tab"], "the slider and its level", [r"Mastery level\W+3\b"])
+        player.step(["Tab"], "the slider and its level", [r"Mastery level\W+(?:slider\W+)?3\b"])
         player.step(["Left"], "level 2", [r"\b2\b"])
         player.step(["Left"], "level 1", [r"\b1\b"])
         items = player.screen()
@@ -775,8 +789,9 @@ def popup(player, app, mark):
     heard = " | ".join(transcript.since(mark))
     check(len(re.findall(quietly(FIRST_FACT), heard, re.IGNORECASE)) == 1,
           "the popup's message is not read exactly once: %s" % heard)
-    check(len(re.findall(quietly(POPUP_TITLE) + r"(?!\W*dialog)", heard, re.IGNORECASE)) +
-          len(re.findall(quietly(POPUP_TITLE) + r"\W*dialog", heard, re.IGNORECASE)) == 1,
+    # The message names the academy too: the title is counted in what is said besides it.
+    besides = re.sub(quietly(FIRST_FACT), "", heard, flags=re.IGNORECASE)
+    check(len(re.findall(quietly(POPUP_TITLE), besides, re.IGNORECASE)) == 1,
           "the popup's title is not read exactly once: %s" % heard)
     check(dialog.getState().contains(reader.pyatspi.STATE_MODAL), "the popup is not modal")
     items = reader.wait_for("the popup's contents", lambda: read_screen(reader, dialog))
@@ -828,6 +843,13 @@ def main():
         return 1
     finally:
         signal.alarm(0)
+        # QUORVIA_A11Y_KEEP names a folder that receives the logs (Orca's debug log among them).
+        keep = os.environ.get("QUORVIA_A11Y_KEEP")
+        if keep:
+            os.makedirs(keep, exist_ok=True)
+            for name in os.listdir(scratch):
+                if name.endswith(".log"):
+                    shutil.copy(os.path.join(scratch, name), keep)
         shutil.rmtree(scratch, ignore_errors=True)
 
 

@@ -516,7 +516,9 @@ void TestAccessibility::outcome_is_announced()
     bank.push_back(cpu_bank().front());
     TestWindow app(in_bank_order(bank, show_correct));
     QuorviaProbe &probe = app.probe;
-    QVERIFY(app.show_exposed());
+    app.show();
+    app.activateWindow(); // there is no window manager to do it
+    QVERIFY(QTest::qWaitForWindowActive(&app)); // the focus moves only in the active window
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     play(probe.session(), probe.bank(), QString(streak_before, u'1'));
     probe.show_question();
