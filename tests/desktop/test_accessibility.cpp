@@ -517,7 +517,7 @@ void TestAccessibility::outcome_is_announced()
     TestWindow app(in_bank_order(bank, show_correct));
     QuorviaProbe &probe = app.probe;
     app.show();
-    app.activateWindow(); // there is no window manager to do it
+    app.activateWindow();                       // there is no window manager to do it
     QVERIFY(QTest::qWaitForWindowActive(&app)); // the focus moves only in the active window
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     play(probe.session(), probe.bank(), QString(streak_before, u'1'));

@@ -80,6 +80,8 @@ class TestKeyboard : public QObject {
     void question_keys();
     void popup_keys_data();
     void popup_keys();
+    void popup_gives_the_focus_back_data();
+    void popup_gives_the_focus_back();
     void results_keys_data();
     void results_keys();
     void focus_ring_only_from_keys();
@@ -252,6 +254,44 @@ void TestKeyboard::popup_keys()
     if (!open) // the focus is back in the main window, on the next question
         QVERIFY(QTest::qWaitForWindowActive(&app));
     QTRY_VERIFY2(focus_name().startsWith(focus), qPrintable(focus_name()));
+}
+
+void TestKeyboard::popup_gives_the_focus_back_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("window's close button") << "close";
+    QTest::newRow("click") << "click";
+    QTest::newRow("screen reader's press") << "press";
+}
+
+void TestKeyboard::popup_gives_the_focus_back()
+{
+    // However the popup closes, the main window is active again and the next question's group
+    // has the focus: a screen reader reads it.
+    QFETCH(QString, way);
+    TestWindow app(in_bank_order(numbered_bank(30)));
+    QuorviaProbe &probe = app.probe;
+    app.show();
+    QVERIFY(QTest::qWaitForWindowActive(&app));
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    for (int answer = 1; answer <= 25; ++answer) {
+        probe.answer_buttons().at(probe.session().current_question().correct)->click();
+        probe.expire_pause();
+    }
+    InfoPopup *popup = open_popup(app);
+    QVERIFY(popup);
+    QVERIFY(arrive(popup));
+    QPushButton *resume = find_button(popup, QStringLiteral("CONTINUE"));
+    if (way == u"close")
+        popup->close();
+    else if (way == u"click")
+        QTest::mouseClick(resume, Qt::LeftButton);
+    else
+        QAccessible::queryAccessibleInterface(resume)->actionInterface()->doAction(
+            QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(!probe.popup_open()); // the press action clicks a moment later
+    QVERIFY(QTest::qWaitForWindowActive(&app));
+    QTRY_VERIFY2(focus_name().startsWith(QStringLiteral("Question 26 ")), qPrintable(focus_name()));
 }
 
 void TestKeyboard::results_keys_data()
