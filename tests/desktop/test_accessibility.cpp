@@ -84,15 +84,6 @@ void add_screen_rows()
         QTest::newRow(screen) << QString::fromLatin1(screen);
 }
 
-InfoPopup *open_popup(QuorviaApp &app)
-{
-    for (InfoPopup *popup : app.findChildren<InfoPopup *>()) {
-        if (popup->isVisible())
-            return popup;
-    }
-    return nullptr;
-}
-
 // Brings `app` to `screen` with known statistics; returns the window to read (the popup for
 // "popup").
 QWidget *show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString &screen)

@@ -1,7 +1,6 @@
 // The keyboard rules, one table per screen and one for the popup: a row is a run of keys from
 // the screen's arrival and what it must have done. The rows where a hasty key must do nothing
 // start with that key.
-#include "info_popup.h"
 #include "quorvia_probe.h"
 #include "theme.h"
 
@@ -47,15 +46,6 @@ QString focus_name()
     return QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
 }
 
-InfoPopup *open_popup(QuorviaApp &app)
-{
-    for (InfoPopup *popup : app.findChildren<InfoPopup *>()) {
-        if (popup->isVisible())
-            return popup;
-    }
-    return nullptr;
-}
-
 // The screen's arrival: shown, active, and the focus where the screen puts it.
 bool arrive(QWidget *window)
 {
@@ -63,6 +53,22 @@ bool arrive(QWidget *window)
         return false;
     QApplication::processEvents();
     return QApplication::focusWidget() != nullptr;
+}
+
+// Shows `app` (30 questions in bank order) and answers 25 right: the popup arrives. Nothing when
+// it does not.
+InfoPopup *play_to_popup(TestWindow &app)
+{
+    app.show();
+    if (!QTest::qWaitForWindowActive(&app))
+        return nullptr;
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    for (int answer = 1; answer <= 25; ++answer) {
+        app.probe.answer_buttons().at(app.probe.session().current_question().correct)->click();
+        app.probe.expire_pause();
+    }
+    InfoPopup *popup = open_popup(app);
+    return popup && arrive(popup) ? popup : nullptr;
 }
 
 const QString WELCOME = QStringLiteral("Quorvia, Interactive Exam Training for free courses");
@@ -235,16 +241,8 @@ void TestKeyboard::popup_keys()
     QFETCH(QString, focus);
     TestWindow app(in_bank_order(numbered_bank(30)));
     QuorviaProbe &probe = app.probe;
-    app.show();
-    QVERIFY(QTest::qWaitForWindowActive(&app));
-    find_button(&app, QStringLiteral("START TRAINING"))->click();
-    for (int answer = 1; answer <= 25; ++answer) {
-        probe.answer_buttons().at(probe.session().current_question().correct)->click();
-        probe.expire_pause();
-    }
-    InfoPopup *popup = open_popup(app);
+    InfoPopup *popup = play_to_popup(app);
     QVERIFY(popup);
-    QVERIFY(arrive(popup));
     m_urls.opened.clear();
     press(popup, keys);
     QFETCH(bool, open);
@@ -271,16 +269,8 @@ void TestKeyboard::popup_gives_the_focus_back()
     QFETCH(QString, way);
     TestWindow app(in_bank_order(numbered_bank(30)));
     QuorviaProbe &probe = app.probe;
-    app.show();
-    QVERIFY(QTest::qWaitForWindowActive(&app));
-    find_button(&app, QStringLiteral("START TRAINING"))->click();
-    for (int answer = 1; answer <= 25; ++answer) {
-        probe.answer_buttons().at(probe.session().current_question().correct)->click();
-        probe.expire_pause();
-    }
-    InfoPopup *popup = open_popup(app);
+    InfoPopup *popup = play_to_popup(app);
     QVERIFY(popup);
-    QVERIFY(arrive(popup));
     QPushButton *resume = find_button(popup, QStringLiteral("CONTINUE"));
     if (way == u"close")
         popup->close();
