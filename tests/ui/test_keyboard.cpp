@@ -350,6 +350,8 @@ void TestKeyboard::focus_ring_only_from_keys()
     QVERIFY(shown->geometry().contains(around));
     QVERIFY(!around.contains(shown->geometry()));
     const QImage image = app.grab().toImage();
+    QVERIFY(image.save(QDir(QStringLiteral(QUORVIA_GRAB_DIR))
+                           .filePath(QStringLiteral("welcome-keyboard-focus.png"))));
     QCOMPARE(image.pixelColor(shown->geometry().center().x(), shown->geometry().top() + 1),
              theme::TEAL_DARK);
 
