@@ -15,7 +15,7 @@ packages=(
   mutter kwin-wayland kwin-style-breeze
   desktop-file-utils appstream dpkg-dev file dbus-daemon dbus-bin at-spi2-core
   lintian man-db reuse
-  python3-pyatspi
+  python3-pyatspi orca speech-dispatcher
   libbenchmark-dev libx11-dev libxdamage-dev
   clang libclang-rt-14-dev clang-format
 )

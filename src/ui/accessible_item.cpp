@@ -11,8 +11,10 @@
 
 namespace {
 
-// Marks the containers that read as one item; a property keeps the widget classes unchanged.
+// Mark the containers that read as one item, and those that read as a named group; a property
+// keeps the widget classes unchanged.
 constexpr char ITEM_PROPERTY[] = "accessibleItem";
+constexpr char GROUP_PROPERTY[] = "accessibleGroup";
 
 class AccessibleItem : public QAccessibleWidget {
   public:
@@ -27,20 +29,36 @@ class AccessibleItem : public QAccessibleWidget {
 
 QAccessibleInterface *accessible_item(const QString &, QObject *object)
 {
-    if (!object->isWidgetType() || !object->property(ITEM_PROPERTY).toBool())
+    if (!object->isWidgetType())
         return nullptr;
-    return new AccessibleItem(static_cast<QWidget *>(object));
+    if (object->property(ITEM_PROPERTY).toBool())
+        return new AccessibleItem(static_cast<QWidget *>(object));
+    if (object->property(GROUP_PROPERTY).toBool())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
+void install_factory()
+{
+    [[maybe_unused]] static const bool factory_installed = [] {
+        QAccessible::installFactory(accessible_item);
+        return true;
+    }();
 }
 
 } // namespace
 
 void make_accessible_item(QWidget *item, const QString &name)
 {
-    [[maybe_unused]] static const bool factory_installed = [] {
-        QAccessible::installFactory(accessible_item);
-        return true;
-    }();
+    install_factory();
     // Marked before it is named: naming it may already create its interface.
     item->setProperty(ITEM_PROPERTY, true);
     item->setAccessibleName(name);
+}
+
+void make_accessible_group(QWidget *group, const QString &name)
+{
+    install_factory();
+    group->setProperty(GROUP_PROPERTY, true);
+    group->setAccessibleName(name);
 }

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Groups of labels that a screen reader reads as one thing: a statistic's caption and value
-// ("SCORE" over "35") make one item named "Score: 35".
+// ("SCORE" over "35") make one item named "Score: 35". And named groups: the container that a
+// screen reader announces when it takes the focus, with the texts inside it.
 #pragma once
 
 class QString;
@@ -11,3 +12,7 @@ class QWidget;
 /// Makes `item`, a container of labels, one static text for assistive technology, named `name`
 /// and without children: its labels are not read again on their own. Painting is not affected.
 void make_accessible_item(QWidget *item, const QString &name);
+
+/// Makes `group` a named group (a panel) for assistive technology; its children stay in the tree.
+/// Focused, it is read by its name followed by the texts inside it.
+void make_accessible_group(QWidget *group, const QString &name);

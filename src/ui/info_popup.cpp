@@ -4,6 +4,7 @@
 // The info popup: every 25 answers a modal window with one academy fact and the website link.
 #include "info_popup.h"
 
+#include "keyboard_path.h"
 #include "popup_title_bar.h"
 #include "quorvia_app.h"
 #include "theme.h"
@@ -40,7 +41,8 @@ int floor_half(int value)
     return value >= 0 ? value / 2 : -((-value + 1) / 2);
 }
 
-// Presents the popup to screen readers as a modal dialog, which they announce with its message.
+// Presents the popup to screen readers as a modal dialog. Taking the focus, it is read by its
+// title and then the texts inside it, the message among them.
 class PopupAccessible : public QAccessibleWidget {
   public:
     explicit PopupAccessible(InfoPopup *popup) : QAccessibleWidget(popup, QAccessible::Dialog) {}
@@ -49,6 +51,8 @@ class PopupAccessible : public QAccessibleWidget {
     {
         QAccessible::State state = QAccessibleWidget::state();
         state.modal = widget()->isModal();
+        state.focusable = true;
+        state.focused = widget()->hasFocus();
         return state;
     }
 };
@@ -90,9 +94,8 @@ void QuorviaApp::show_info_popup(int popup_number, std::function<void()> on_cont
 
     auto *popup = new InfoPopup(this);
     popup->setWindowTitle(QStringLiteral("TALUVE online Academy"));
-    // A screen reader announcing the window reads the fact with it.
+    // A screen reader announcing the window reads the fact with it, from the message's label.
     popup->setAccessibleName(popup->windowTitle());
-    popup->setAccessibleDescription(message);
     QPalette background = popup->palette();
     background.setColor(QPalette::Window, BG_COLOR);
     popup->setPalette(background);
@@ -138,6 +141,10 @@ void QuorviaApp::show_info_popup(int popup_number, std::function<void()> on_cont
         QStringLiteral("Closes this message and goes on with the training"));
     buttons->addWidget(open);
     buttons->addWidget(resume);
+    make_keyboard_stop(open, OPEN_WEBSITE_BUTTON.radius);
+    make_keyboard_stop(resume, CONTINUE_BUTTON.radius);
+    popup->set_focus_chain({open, resume});
+    new FocusRing(popup);
     add_spaced(stack, button_row, {.below = 18}, Qt::AlignHCenter);
     stack->addStretch(1);
 
@@ -149,6 +156,8 @@ void QuorviaApp::show_info_popup(int popup_number, std::function<void()> on_cont
     connect(resume, &QPushButton::clicked, popup, close);
     connect(popup, &InfoPopup::close_requested, popup, close);
 
+    // The popup itself takes the focus, not a button: a key pressed as it opens presses nothing.
+    focus_on_arrival(popup);
     popup->show();
 }
 
@@ -159,5 +168,8 @@ void QuorviaApp::on_close(InfoPopup *popup, const std::function<void()> &on_cont
         return;
     const std::function<void()> resume = on_continue; // outlives the popup's connections
     dispose(popup);
+    // The focus comes back to this window, where the next screen puts it; left alone, a screen
+    // reader would stay on the destroyed popup.
+    activateWindow();
     resume();
 }

@@ -6,6 +6,8 @@
 
 #include "bank_error.h"
 #include "images.h"
+#include "info_popup.h"
+#include "keyboard_path.h"
 #include "load_questions.h"
 #include "show_correct.h"
 #include "theme.h"
@@ -172,6 +174,7 @@ QuorviaApp::QuorviaApp(const StartupInputs &inputs)
     frame_layout->setSpacing(0);
     outer->addWidget(m_main_frame);
     setCentralWidget(central);
+    m_focus_ring = new FocusRing(this);
 
     // Every key press anywhere in this window goes to on_key, whichever widget has focus.
     qApp->installEventFilter(this);
@@ -192,6 +195,7 @@ void QuorviaApp::clear()
     }
     m_auto_advance.stop();
     m_answer_buttons = {};
+    m_focus_chain = {};
     m_rep_value = nullptr;
     m_per_q_label = nullptr;
     m_feedback = nullptr;
@@ -211,10 +215,19 @@ QVBoxLayout *QuorviaApp::begin_screen(Screen screen)
 
 bool QuorviaApp::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-        static_cast<QWidget *>(watched)->window() == this) {
-        on_key(static_cast<const QKeyEvent &>(*event));
-        return true; // no widget of the window acts on keys itself
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        // No widget acts on keys itself: the window's keys go to on_key, the popup's to
+        // on_popup_key.
+        QWidget *window = static_cast<QWidget *>(watched)->window();
+        const auto &key = static_cast<const QKeyEvent &>(*event);
+        if (window == this) {
+            on_key(key);
+            return true;
+        }
+        if (auto *popup = qobject_cast<InfoPopup *>(window); popup && popup->parent() == this) {
+            on_popup_key(popup, key);
+            return true;
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -5,6 +5,8 @@
 // popup. The session decides what is allowed and what comes next; these steps draw it.
 #include "quorvia_app.h"
 
+#include "info_popup.h"
+#include "keyboard_path.h"
 #include "scoring_rules.h"
 
 #include <QKeyEvent>
@@ -51,16 +53,35 @@ void QuorviaApp::show_step(SessionStep step)
 
 void QuorviaApp::on_key(const QKeyEvent &event)
 {
-    if (m_screen != Screen::Quiz || m_session.phase() == SessionPhase::PopupOpen)
+    if (m_screen != Screen::Quiz) {
+        // The welcome and results screens answer only the keyboard path.
+        if (!step_focus(m_focus_chain, event) && m_focus_chain.contains(focusWidget()))
+            operate(focusWidget(), event);
+        return;
+    }
+    if (m_session.phase() == SessionPhase::PopupOpen)
         return;
     if (m_auto_advance.isActive()) {
-        // Any key ends the pause and is used up by it.
+        // Any key, Tab included, ends the pause and is used up by it.
         next_question();
         return;
     }
     const int choice = answer_for_key(key_symbol(event));
     if (choice >= 0)
         select_answer(choice);
+    else
+        step_focus(m_focus_chain, event); // Tab reads the answers; Space and Enter press nothing
+}
+
+void QuorviaApp::on_popup_key(InfoPopup *popup, const QKeyEvent &event)
+{
+    if (event.key() == Qt::Key_Escape) {
+        Q_EMIT popup->close_requested(); // as the window's close button
+        return;
+    }
+    if (!step_focus(popup->focus_chain(), event) &&
+        popup->focus_chain().contains(popup->focusWidget()))
+        operate(popup->focusWidget(), event);
 }
 
 void QuorviaApp::select_answer(int choice)

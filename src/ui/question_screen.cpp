@@ -7,6 +7,7 @@
 
 #include "accessible_item.h"
 #include "fitted_card.h"
+#include "keyboard_path.h"
 #include "quote_format.h"
 #include "scoring_rules.h"
 #include "theme.h"
@@ -171,6 +172,7 @@ void QuorviaApp::build_question_card(QVBoxLayout *stack, QWidget *root)
     buttons->setContentsMargins(0, 5, 0, 5);
     buttons->setSpacing(10);
     QList<AnswerButton *> answer_buttons;
+    QStringList answer_names;
     for (int i = 0; i < 3; ++i) {
         AnswerButton *button =
             make_answer_button(answer_letter(i), question.answers[i], button_row);
@@ -178,7 +180,14 @@ void QuorviaApp::build_question_card(QVBoxLayout *stack, QWidget *root)
         buttons->addWidget(button);
         m_answer_buttons.append(button);
         answer_buttons.append(button);
+        make_keyboard_stop(button, 12);
+        m_focus_chain.append(button);
+        answer_names.append(button->accessibleName());
     }
+    // Arriving, a screen reader reads the question with its answers, from the group of answers.
+    make_accessible_group(button_row, question.question + QLatin1Char(' ') +
+                                          answer_names.join(QStringLiteral(", ")));
+    focus_on_arrival(button_row);
     add_spaced(card_stack, button_row, {.below = 12, .left = 48, .right = 48});
 
     m_feedback = make_label(QStringLiteral("Click an answer or press  A   B   C"), 12, false,
@@ -221,6 +230,9 @@ void QuorviaApp::show_answer_outcome(const AnswerOutcome &outcome)
         set_text_color(m_feedback, RED);
     }
 
+    // Read out now; the focus moves to the outcome before the buttons, one of which may hold
+    // it, are disabled.
+    announce(m_feedback);
     for (int i = 0; i < m_answer_buttons.size(); ++i) {
         QPushButton *button = m_answer_buttons[i];
         if (i == outcome.correct && (outcome.is_correct || m_show_correct))
@@ -231,6 +243,4 @@ void QuorviaApp::show_answer_outcome(const AnswerOutcome &outcome)
             set_outcome(button, "muted");
         button->setEnabled(false);
     }
-    // Read out once the whole outcome is in place.
-    announce(m_feedback);
 }

@@ -25,7 +25,9 @@
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class QSlider;
 class QVBoxLayout;
+class FocusRing;
 class InfoPopup;
 
 /// What start-up takes from outside; the defaults are the program's own, tests replace them.
@@ -76,13 +78,14 @@ class QuorviaApp : public QMainWindow {
     QVBoxLayout *begin_screen(Screen screen);
 
     // Welcome screen
-    void build_mastery_card(QVBoxLayout *stack, QWidget *shell);
+    QSlider *build_mastery_card(QVBoxLayout *stack, QWidget *shell);
     void on_slider(int val);
 
     // Session flow
     void start_quiz();
     void show_step(SessionStep step);
     void on_key(const QKeyEvent &event);
+    void on_popup_key(InfoPopup *popup, const QKeyEvent &event);
     void select_answer(int choice);
     void next_question();
     void advance();
@@ -117,4 +120,6 @@ class QuorviaApp : public QMainWindow {
     QLabel *m_per_q_label = nullptr;
     QLabel *m_feedback = nullptr;
     QList<QPushButton *> m_answer_buttons;
+    QList<QWidget *> m_focus_chain; // the screen's keyboard stops, in reading order
+    FocusRing *m_focus_ring = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "quorvia_app.h"
 
 #include "accessible_item.h"
+#include "keyboard_path.h"
 #include "quote_format.h"
 #include "scoring_rules.h"
 #include "theme.h"
@@ -115,4 +116,11 @@ void QuorviaApp::show_results()
     connect(again, &QPushButton::clicked, this, &QuorviaApp::show_welcome);
     add_spaced(stack, again, {}, Qt::AlignHCenter);
     stack->addStretch(1);
+
+    make_keyboard_stop(again, START_NEW_SESSION_BUTTON.radius);
+    m_focus_chain = {again};
+    // Arriving, a screen reader reads the heading and the rating, then the final score and the
+    // statistics below them.
+    make_accessible_group(root, QStringLiteral("TRAINING COMPLETE, ") + rating.text);
+    focus_on_arrival(root);
 }

@@ -4,6 +4,8 @@
 // The welcome screen: introduction, the mastery level and the start of a session.
 #include "quorvia_app.h"
 
+#include "accessible_item.h"
+#include "keyboard_path.h"
 #include "scoring_rules.h"
 #include "theme.h"
 #include "widgets.h"
@@ -63,7 +65,8 @@ void QuorviaApp::show_welcome()
     add_spaced(stack, make_label(QStringLiteral("for free courses"), 15, false, TEXT_MEDIUM, shell),
                {.below = 4}, Qt::AlignHCenter);
 
-    add_spaced(stack, make_website_link(shell), {.below = 6}, Qt::AlignHCenter);
+    LinkLabel *link = make_website_link(shell);
+    add_spaced(stack, link, {.below = 6}, Qt::AlignHCenter);
 
     auto *rule = new RoundedBox(GOLD, 2, {}, 0, shell);
     rule->setFixedSize(90, 3);
@@ -72,7 +75,7 @@ void QuorviaApp::show_welcome()
     add_spaced(stack, make_pill_row(static_cast<int>(m_all_questions.size()), shell), {.below = 22},
                Qt::AlignHCenter);
 
-    build_mastery_card(stack, shell);
+    QSlider *slider = build_mastery_card(stack, shell);
 
     QPushButton *start =
         make_button(START_TRAINING_BUTTON, QStringLiteral("START TRAINING"), shell);
@@ -86,9 +89,18 @@ void QuorviaApp::show_welcome()
                           false, TEXT_LIGHT, shell),
                {.above = 12}, Qt::AlignHCenter);
     stack->addStretch(1);
+
+    make_keyboard_stop(link, 4);
+    make_keyboard_stop(slider, 9);
+    make_keyboard_stop(start, START_TRAINING_BUTTON.radius);
+    m_focus_chain = {link, slider, start};
+    // Arriving, a screen reader reads the screen's heading with the texts below it.
+    make_accessible_group(shell,
+                          QStringLiteral("Quorvia, Interactive Exam Training for free courses"));
+    focus_on_arrival(shell);
 }
 
-void QuorviaApp::build_mastery_card(QVBoxLayout *stack, QWidget *shell)
+QSlider *QuorviaApp::build_mastery_card(QVBoxLayout *stack, QWidget *shell)
 {
     auto *card = new RoundedBox(CARD_COLOR, 14, CARD_BORDER, 1, shell);
     auto *card_stack = new QVBoxLayout(card);
@@ -112,7 +124,6 @@ void QuorviaApp::build_mastery_card(QVBoxLayout *stack, QWidget *shell)
     slider->setRange(MIN_REQUIRED_CORRECT, MAX_REQUIRED_CORRECT);
     slider->setSingleStep(1);
     slider->setPageStep(1);
-    slider->setFocusPolicy(Qt::NoFocus);
     slider->setValue(m_session.required_correct());
     slider->setAccessibleName(QStringLiteral("Mastery level"));
     slider->setAccessibleDescription(QStringLiteral(
@@ -134,6 +145,7 @@ void QuorviaApp::build_mastery_card(QVBoxLayout *stack, QWidget *shell)
     connect(slider, &QSlider::valueChanged, this, &QuorviaApp::on_slider);
     add_spaced(card_stack, slider_row, {.below = 18, .left = 50, .right = 50});
     add_spaced(stack, card, {.below = 20, .left = 60, .right = 60});
+    return slider;
 }
 
 void QuorviaApp::on_slider(int val)

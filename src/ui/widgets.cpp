@@ -81,6 +81,15 @@ class LinkLabelAccessible : public QAccessibleWidget {
   public:
     explicit LinkLabelAccessible(LinkLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
 
+    // A stop of the keyboard path, whatever its focus policy.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        state.focused = widget()->hasFocus();
+        return state;
+    }
+
     QString text(QAccessible::Text kind) const override
     {
         const QString text = QAccessibleWidget::text(kind);
@@ -160,7 +169,7 @@ QPushButton *make_button(const theme::ButtonLook &look, const QString &text, QWi
     button->setObjectName(look.object_name);
     button->setFont(theme::font(look.font_size, true));
     button->setFixedSize(look.size);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::NoFocus); // a screen makes it a keyboard stop
     button->setCursor(Qt::PointingHandCursor);
     button->setAccessibleName(text);
     return button;
@@ -204,8 +213,10 @@ LinkLabel *make_website_link(QWidget *parent)
 void announce(QLabel *label)
 {
     label->setAccessibleName(label->text());
-    QAccessibleEvent alert(label, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
+    // Screen readers read what takes the focus; an alert or a label's new name they pass over.
+    // Only the keyboard path's own Tab reaches a control, so no click focuses the label either.
+    label->setFocusPolicy(Qt::TabFocus);
+    label->setFocus(Qt::OtherFocusReason);
 }
 
 void set_text_color(QWidget *widget, const QColor &color)

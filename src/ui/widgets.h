@@ -80,7 +80,7 @@ class StepSlider : public QSlider {
 };
 
 /// A filled push button drawn as `look`, showing `text`, named for screen readers by its text.
-/// It takes no keyboard focus: keys belong to the window.
+/// It takes no keyboard focus until its screen makes it a stop of the keyboard path.
 QPushButton *make_button(const theme::ButtonLook &look, const QString &text, QWidget *parent);
 
 /// A label showing `text` literally (no markup), in the given font and colour.
@@ -96,7 +96,8 @@ void open_website();
 /// The academy website's address as a link, 13 bold in teal, that opens the website.
 LinkLabel *make_website_link(QWidget *parent);
 
-/// Gives `label` its current text as accessible name and asks screen readers to read it out now.
+/// Gives `label` its current text as accessible name and moves the focus to it, so that screen
+/// readers read it out now.
 void announce(QLabel *label);
 
 /// Sets a label's text colour.

@@ -2,25 +2,29 @@
 # SPDX-FileCopyrightText: 2026 TALUVE online Academy
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""What a screen reader hears: the real program, read and driven from outside through AT-SPI only.
+"""What a blind student hears: the real program played by keys only, with the real screen reader.
 
 Usage: screen_reader.py PROGRAM BANK SHOW_CORRECT
 
 PROGRAM is the build that reads questions.csv beside itself, BANK the question file given to it
 and SHOW_CORRECT the build's setting ("yes" or "no"). The script starts its own virtual X
-server, session bus, accessibility bus, AT-SPI registry and window manager, switches the bus's
-screen-reader flag on as a screen reader does, and then uses only the accessibility interfaces
-of the program: it reads each screen in tree order, sets the mastery level through the slider's
-value, presses buttons through their actions, hears each answer's outcome as an event, takes
-the popup after 25 answers, reads the results and starts a new session. It closes the window
-through the window manager and checks the exit status. Everything it started is stopped by its
-process id. Exits 0 when all checks pass, 1 on a failure, 77 when a tool or module is missing
-(1 when QUORVIA_A11Y_REQUIRED is 1).
+server, session bus, accessibility bus, AT-SPI registry, window manager, a speech server that
+speaks only to its dummy output (nothing reaches a sound card) and Orca with a preferences
+folder and a debug log of its own. It then plays a whole session with key presses only
+(xdotool), as a blind student would: the level set on the slider, START TRAINING, a wrong and a
+right answer, a key that ends the pause, the popup after 25 answers, the results and START NEW
+SESSION. After each step it waits for what Orca says (the log's "SPEECH OUTPUT:" lines) and fails
+when Orca does not say what the step must make it say, or says what it must not. The AT-SPI tree
+is read alongside to check the reading order of each screen and the values on it. The whole
+transcript is printed at the end. Everything it started is stopped by its process id; no screen
+reader, speech server or bus of the user is touched. Exits 0 when all checks pass, 1 on a
+failure, 77 when a tool or module is missing (1 when QUORVIA_A11Y_REQUIRED is 1).
 """
 
 import csv
 import importlib.util
 import os
+import re
 import select
 import shutil
 import signal
@@ -30,10 +34,11 @@ import tempfile
 import time
 
 SKIPPED = 77
-TIME_LIMIT_S = 280  # the whole run, including start-up and teardown
+TIME_LIMIT_S = 300  # the whole run, including start-up and teardown
 STEP_TIMEOUT_S = 20  # one thing to appear on screen or to be heard
-START_TIMEOUT_S = 30  # the program's first appearance; a sanitizer build starts slowly
-LEVEL = 2
+START_TIMEOUT_S = 40  # the program's or Orca's first appearance; a sanitizer build starts slowly
+QUIET_S = 0.8  # how long a key that must do nothing is given to do something
+LEVEL = 1
 POPUP_EVERY = 25
 WINDOW_TITLE = "TALUVE Quorvia"
 POPUP_TITLE = "TALUVE online Academy"
@@ -42,6 +47,8 @@ FIRST_FACT = ("More than 3,500 students use the free and openly accessible cours
 LETTERS = "ABC"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 REGISTRY = "/usr/libexec/at-spi2-registryd"
+ORCA = "/usr/bin/orca"
+SPEECH_MODULES = "/usr/lib/speech-dispatcher-modules"
 
 
 class Failure(Exception):
@@ -54,15 +61,19 @@ def check(condition, message):
 
 
 def skip_when_missing():
-    missing = [tool for tool in ("Xvfb", "dbus-daemon", "openbox", "wmctrl")
+    missing = [tool for tool in ("Xvfb", "dbus-daemon", "openbox", "wmctrl", "xdotool",
+                                 "speech-dispatcher")
                if shutil.which(tool) is None]
-    missing += [path for path in (BUS_LAUNCHER, REGISTRY) if not os.access(path, os.X_OK)]
-    missing += [module for module in ("gi", "pyatspi") if importlib.util.find_spec(module) is None]
+    missing += [path for path in (BUS_LAUNCHER, REGISTRY, ORCA,
+                                  os.path.join(SPEECH_MODULES, "sd_dummy"))
+                if not os.access(path, os.X_OK)]
+    missing += [module for module in ("gi", "pyatspi", "speechd")
+                if importlib.util.find_spec(module) is None]
     if missing:
         # Where the set-up script has run, a missing tool is a fault of the set-up, not a skip.
         required = os.environ.get("QUORVIA_A11Y_REQUIRED") == "1"
         print("%s: missing %s (scripts/setup-deps.sh installs xvfb, dbus-daemon, openbox, "
-              "wmctrl, at-spi2-core and python3-pyatspi)" %
+              "wmctrl, xdotool, at-spi2-core, python3-pyatspi, orca and speech-dispatcher)" %
               ("FAIL" if required else "SKIP", ", ".join(missing)))
         sys.exit(1 if required else SKIPPED)
 
@@ -235,7 +246,143 @@ def start_window_manager(session):
 
 
 # ---------------------------------------------------------------------------------------------
-# The screen reader's side.
+# The speech server and the screen reader, both private to this run.
+
+# Orca, with the one file it logs to opened line-buffered, so that each utterance can be read the
+# moment it is spoken. Its refusal to start beside another Orca of the same user is skipped: this
+# one has a display, buses and speech server of its own and reaches nobody else's session, and
+# it takes a process name of its own, so that it stays out of every other Orca's way as well.
+ORCA_LAUNCHER = r"""
+import builtins, runpy, sys
+log, real_open = sys.argv[1], builtins.open
+def line_buffered(file, mode="r", *args, **kwargs):
+    if file == log and "w" in mode:
+        return real_open(file, mode, 1, *args[1:], **kwargs)
+    return real_open(file, mode, *args, **kwargs)
+builtins.open = line_buffered
+launcher = runpy.run_path(sys.argv[2], run_name="orca_launcher")
+launcher["main"].__globals__["otherOrcas"] = lambda: []
+launcher["main"].__globals__["setProcessName"] = lambda name: None
+sys.argv = [sys.argv[2]] + sys.argv[3:]
+sys.exit(launcher["main"]())
+"""
+
+
+def start_speech_server(session):
+    """speech-dispatcher with the dummy output module only, on the socket Orca looks for."""
+    config = os.path.join(session.scratch, "speechd")
+    os.mkdir(config)
+    with open(os.path.join(config, "speechd.conf"), "w") as file:
+        file.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
+                   'AudioOutputMethod "libao"\nLogLevel 1\n')
+    # The dummy module plays a fixed sound through libao; the null driver swallows it.
+    with open(os.path.join(session.env["HOME"], ".libao"), "w") as file:
+        file.write("default_driver=null\n")
+    socket = os.path.join(session.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+    session.start("speech-dispatcher", ["speech-dispatcher", "-s", "-t", "0", "-C", config,
+                                        "-m", SPEECH_MODULES, "-L", session.scratch])
+    deadline = time.monotonic() + STEP_TIMEOUT_S
+    while not os.path.exists(socket):
+        check(time.monotonic() < deadline, "timed out waiting for the speech server's socket")
+        time.sleep(0.05)
+
+
+class Transcript:
+    """What Orca says: the utterances of its debug log, read as they are written."""
+
+    START = "SPEECH OUTPUT: '"
+    # The end of an utterance: its closing quote, then the voice's settings in braces, or nothing.
+    END = re.compile(r"'\s*(?:\{.*)?$")
+
+    def __init__(self, path):
+        self.path = path
+        self.file = None
+        self.partial = ""
+        self.open_utterance = None  # the lines so far of an utterance that spans several
+        self.said = []
+
+    def poll(self):
+        if self.file is None:
+            if not os.path.exists(self.path):
+                return
+            self.file = open(self.path, errors="replace")
+        self.partial += self.file.read()
+        *lines, self.partial = self.partial.split("\n")
+        for line in lines:
+            if self.open_utterance is None:
+                at = line.find(self.START)
+                if at < 0:
+                    continue
+                self.open_utterance, line = [], line[at + len(self.START):]
+            else:
+                line = line.strip()  # a continuation, indented in the log
+            end = self.END.search(line)
+            self.open_utterance.append(line[:end.start()] if end else line)
+            if end:
+                text = " ".join(self.open_utterance).strip()
+                self.open_utterance = None
+                if text:
+                    self.said.append(text)
+
+    def mark(self):
+        self.poll()
+        return len(self.said)
+
+    def since(self, mark):
+        self.poll()
+        return self.said[mark:]
+
+    def wait_for(self, what, mark, patterns, timeout=STEP_TIMEOUT_S):
+        """Waits until everything said since `mark`, taken together, matches each pattern
+        (regular expressions, case-insensitive); returns the utterances."""
+        deadline = time.monotonic() + timeout
+        while True:
+            heard = " | ".join(self.since(mark))
+            missing = [p for p in patterns if not re.search(p, heard, re.IGNORECASE)]
+            if not missing:
+                return self.since(mark)
+            if time.monotonic() > deadline:
+                raise Failure("Orca did not say %s (%s) within %d s; it said: %s" %
+                              (what, ", ".join(repr(p) for p in missing), timeout,
+                               heard or "nothing"))
+            time.sleep(0.05)
+
+    def print(self):
+        self.poll()
+        print("\n== What Orca said, utterance by utterance (%d)" % len(self.said))
+        for number, text in enumerate(self.said, 1):
+            print("%4d  %s" % (number, text))
+        sys.stdout.flush()
+
+
+def start_orca(session):
+    prefs = os.path.join(session.scratch, "orca-prefs")
+    os.mkdir(prefs)
+    log = os.path.join(session.scratch, "orca-debug.log")
+    session.start("orca", ["/usr/bin/python3", "-c", ORCA_LAUNCHER, log, ORCA,
+                           "-u", prefs, "--debug-file", log])
+    transcript = Transcript(log)
+    transcript.wait_for("that it is on", 0, ["screen reader on"], START_TIMEOUT_S)
+    return transcript
+
+
+def press(session, *keys):
+    """Key presses as the keyboard gives them, to whichever window has the focus."""
+    subprocess.run(["xdotool", "key", "--delay", "80"] + list(keys), env=session.env,
+                   check=True)
+
+
+def quietly(text):
+    """A pattern for `text` as Orca may speak it: any run of spaces and punctuation between
+    its words, '+' read as 'plus' and 'pts' as 'points'."""
+    words = re.findall(r"\+|[^\W_]+", text)
+    spoken = [r"(?:\+|plus)" if word == "+" else
+              r"(?:pts|points)" if word == "pts" else re.escape(word) for word in words]
+    return r"\W*".join(spoken)
+
+
+# ---------------------------------------------------------------------------------------------
+# The accessibility tree as Orca reads it, to check each screen's order and values.
 
 class Reader:
     def __init__(self):
@@ -246,25 +393,6 @@ class Reader:
         self.desktop = pyatspi.Registry.getDesktop(0)
         # Every read goes to the program, as the tree stands now.
         self.desktop.set_cache_mask(Atspi.Cache.NONE)
-        self.heard = []  # (source, name) of each name change, as it arrived
-        pyatspi.Registry.registerEventListener(self.on_name_changed,
-                                               "object:property-change:accessible-name")
-
-    def on_name_changed(self, event):
-        try:
-            self.heard.append((event.source, event.source.name))
-        except self.GLib.Error:
-            pass  # the object was gone before its name could be read
-
-    def pump(self, seconds=0.02):
-        context = self.GLib.MainContext.default()
-        deadline = time.monotonic() + seconds
-        while True:
-            while context.iteration(False):
-                pass
-            if time.monotonic() >= deadline:
-                return
-            time.sleep(0.01)
 
     def wait_for(self, what, probe, timeout=STEP_TIMEOUT_S, describe=None):
         """Polls `probe` until it gives something; objects that vanish mid-read are retried.
@@ -272,13 +400,13 @@ class Reader:
         deadline = time.monotonic() + timeout
         last_error = None
         while time.monotonic() < deadline:
-            self.pump()
             try:
                 found = probe()
             except (self.GLib.Error, NotImplementedError, LookupError) as error:
                 found, last_error = None, error
             if found:
                 return found
+            time.sleep(0.05)
         seen = ""
         if describe:
             try:
@@ -304,12 +432,6 @@ class Reader:
             if node is not None and node.getRoleName() == role:
                 return node
         return None
-
-    def press(self, node):
-        actions = node.queryAction()
-        names = [actions.getName(i).lower() for i in range(actions.nActions)]
-        check("press" in names, "%r has no press action, only %s" % (node.name, names))
-        actions.doAction(names.index("press"))
 
 
 class Item:
@@ -467,129 +589,73 @@ class Expected:
 
 
 # ---------------------------------------------------------------------------------------------
-# The run.
+# The run: a whole session by keys, and what Orca says at each step.
 
-def welcome(reader, frame, level=None):
-    """Reads the welcome screen; the slider and its value label agree, on `level` if given."""
-    def ready():
-        items = read_screen(reader, frame)
-        return items if find(items, "START TRAINING", "push button") else None
-    items = reader.wait_for("the welcome screen", ready)
-    check_reading_order("welcome", items)
-    slider = next((item for item in items if item.role == "slider"), None)
-    check(slider and slider.name == "Mastery level", "no mastery slider in %s" % names(items))
-    check(level is None or slider.value == level,
-          "the slider reads %s, not level %s" % (slider.value, level))
-    check(find(items, "Mastery level: %d" % slider.value),
-          "the slider reads %s, its label %s" % (slider.value, names(items)))
-    check(find(items, "Open the academy website", "link"), "no website link")
-    return items, slider
+class Player:
+    def __init__(self, session, transcript, reader, frame, expected):
+        self.session = session
+        self.transcript = transcript
+        self.reader = reader
+        self.frame = frame
+        self.expected = expected
 
+    def step(self, keys, what, patterns, timeout=STEP_TIMEOUT_S):
+        """Presses `keys` and waits for Orca to say what `patterns` match."""
+        mark = self.transcript.mark()
+        press(self.session, *keys)
+        return self.transcript.wait_for(what, mark, patterns, timeout)
 
-def question_screen(reader, frame, expected):
-    def ready():
-        items = read_screen(reader, frame)
-        answers = [item for item in items if item.role == "push button"
-                   and item.name.startswith("Answer ")]
-        return items if len(answers) == 3 and all(item.enabled for item in answers) else None
-    items = reader.wait_for("a question waiting for its answer", ready)
-    check_reading_order("question", items)
-    questions = [item.name for item in items if item.name in expected.bank]
-    check(len(questions) == 1, "no single bank question among %s" % names(items))
-    question = questions[0]
-    texts, _ = expected.bank[question]
-    answers = [item for item in items if item.name.startswith("Answer ")]
-    check(names(answers) == ["Answer %s: %s" % pair for pair in zip(LETTERS, texts)],
-          "answers read as %s" % names(answers))
+    def nothing_happens(self, keys, what, screen_probe):
+        """Presses `keys`, which must do nothing: Orca stays silent about the game and
+        `screen_probe` still finds the screen as it was."""
+        mark = self.transcript.mark()
+        press(self.session, *keys)
+        time.sleep(QUIET_S)
+        said = " | ".join(self.transcript.since(mark))
+        check(not re.search(r"CORRECT|WRONG|TRAINING COMPLETE|Quorvia|dialog|push button",
+                            said, re.IGNORECASE),
+              "%s: Orca said %r" % (what, said))
+        check(screen_probe(), "%s changed the screen" % what)
 
-    # The header reads its statistics from the left, each once, caption and value together.
-    badges = expected.badges()
-    first = names(items).index(badges[0]) if badges[0] in names(items) else 0
-    check(names(items)[first:first + 5] == badges,
-          "the header reads %s, not %s" % (names(items)[:8], badges))
-    for caption in ("SCORE", "STREAK", "CORRECT", "WRONG", "QUOTE"):
-        check(caption not in names(items), "%s is read alone" % caption)
-    learned = "Learned: %d of %d questions" % (expected.learned(), len(expected.bank))
-    check(find(items, learned), "no %r in %s" % (learned, names(items)))
-    banner = "ROUND %d   \u00b7   QUESTION %d OF %d" % (expected.rounds, expected.position + 1,
-                                                       expected.round_size)
-    check(find(items, banner), "no %r in %s" % (banner, names(items)))
-    check(find(items, expected.slots(question)), "no %r" % expected.slots(question))
-    hint = find(items, "Click an answer or press  A   B   C")
-    check(hint and items[-1] is hint, "the feedback line does not close the screen")
-    return items, question, answers, hint
+    def screen(self):
+        return read_screen(self.reader, self.frame)
 
+    def heard_question(self, mark, timeout=STEP_TIMEOUT_S):
+        """Waits until Orca has read a question of the bank with its three answers, with no key
+        pressed; returns the question."""
+        def said_question():
+            heard = " | ".join(self.transcript.since(mark))
+            for question in self.expected.bank:
+                if re.search(quietly(question), heard, re.IGNORECASE):
+                    return question
+            return None
+        deadline = time.monotonic() + timeout
+        while not said_question():
+            check(time.monotonic() < deadline, "Orca did not read a new question within %d s; "
+                  "it said: %s" % (timeout, " | ".join(self.transcript.since(mark)) or "nothing"))
+            time.sleep(0.05)
+        question = said_question()
+        answers = self.expected.bank[question][0]
+        self.transcript.wait_for("the answers of %r" % question, mark,
+                                 [quietly("Answer %s: %s" % pair)
+                                  for pair in zip(LETTERS, answers)])
+        return question
 
-def answer(reader, frame, expected, number, wrong):
-    """Answers the question on screen; returns it as read before and, for the first two answers,
-    after the answer (the pause leaves time for no more than the direct checks on later ones)."""
-    items, question, answers, feedback = question_screen(reader, frame, expected)
-    correct = expected.bank[question][1]
-    choice = (correct + 1) % 3 if wrong else correct
-    announced = expected.answer(question, choice)
-    slots = next(item for item in items if item.name.startswith("This question: "))
-    reader.heard.clear()
-    reader.press(answers[choice].node)
-
-    # The program sends an alert from the feedback line with the outcome as its name. Qt 6.4's
-    # AT-SPI bridge passes alerts on as nothing (and knows no announcement events), so what
-    # reaches a screen reader is the line's name change: it must come once, with the outcome.
-    def heard():
-        return [name for source, name in reader.heard if source == feedback.node]
-    reader.wait_for("the outcome to be heard", heard)
-    check(feedback.node.name == announced,
-          "the feedback line reads %r, not %r" % (feedback.node.name, announced))
-    state = reader.pyatspi.STATE_ENABLED
-    check(not any(item.node.getState().contains(state) for item in answers),
-          "an answer button still takes answers")
-    check(slots.node.name == expected.slots(question),
-          "the slots read %r, not %r" % (slots.node.name, expected.slots(question)))
-    after = None
-    if number <= 2:
-        after = read_screen(reader, frame)
-        check(after[-1].name == announced, "the answered question reads %s" % names(after))
-        check_reading_order("answered question", after)
-    reader.pump(0.2)
-    check(heard() == [announced], "heard %s after answer %d, not %r" % (heard(), number, announced))
-    return items, after
-
-
-def popup(reader, app):
-    dialog = reader.wait_for("the popup", lambda: reader.child(app, "dialog"))
-    check(dialog.name == POPUP_TITLE and dialog.description == FIRST_FACT,
-          "the popup is %r: %r" % (dialog.name, dialog.description))
-    check(dialog.getState().contains(reader.pyatspi.STATE_MODAL), "the popup is not modal")
-    items = reader.wait_for("the popup's contents", lambda: read_screen(reader, dialog))
-    check_reading_order("popup", items)
-    check(names(items)[:2] == [POPUP_TITLE, FIRST_FACT],
-          "the popup reads %s first" % names(items)[:2])
-    check(names(items)[-2:] == ["OPEN WEBSITE", "CONTINUE"],
-          "the popup's buttons read %s" % names(items)[-2:])
-    show("popup (dialog %r, %s)" % (dialog.name, dialog.description), items)
-    reader.press(find(items, "CONTINUE").node)
-    reader.wait_for("the popup to close", lambda: reader.child(app, "dialog") is None)
-
-
-def results(reader, frame, expected):
-    def ready():
-        items = read_screen(reader, frame)
-        return items if find(items, "START NEW SESSION", "push button") else None
-    items = reader.wait_for("the results screen", ready)
-    check_reading_order("results", items)
-    rating, statistics = expected.results()
-    check(names(items)[1:3] == ["TRAINING COMPLETE", rating],
-          "the results open with %s" % names(items)[:3])
-    check(names(items)[3:11] == statistics,
-          "the results read %s, not %s" % (names(items)[3:11], statistics))
-    for caption in ("FINAL SCORE", "Total Questions", "Success Rate", "Best Streak"):
-        check(caption not in names(items), "%s is read alone" % caption)
-    return items
+    def answer(self, question, right, key_kind="letter"):
+        """Answers by key; waits for Orca to say the outcome."""
+        correct = self.expected.bank[question][1]
+        choice = correct if right else (correct + 1) % 3
+        announced = self.expected.answer(question, choice)
+        key = LETTERS[choice].lower() if key_kind == "letter" else str(choice + 1)
+        self.step([key], "the outcome %r" % announced, [quietly(announced)])
+        return announced
 
 
 def run(program, bank_path, show_correct, scratch):
     bank = read_bank(bank_path)
-    check(len(bank) * LEVEL >= POPUP_EVERY,
-          "the bank must need %d answers at level %d for the popup" % (POPUP_EVERY, LEVEL))
+    check(len(bank) * LEVEL > POPUP_EVERY,
+          "the bank must need more than %d answers at level %d, for a question after the popup"
+          % (POPUP_EVERY, LEVEL))
     app_dir = os.path.join(scratch, "program")
     os.mkdir(app_dir)
     shutil.copy(program, app_dir)
@@ -597,15 +663,21 @@ def run(program, bank_path, show_correct, scratch):
 
     session = Session(scratch)
     quorvia = None
+    transcript = None
+    started = time.monotonic()
     try:
         session.start_x_server()
         session.start_session_bus()
         start_accessibility(session)
         start_window_manager(session)
+        start_speech_server(session)
         os.environ.update({key: session.env[key] for key in
                            ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
+        transcript = start_orca(session)
         reader = Reader()
 
+        # Arrival: the window and the welcome screen are read with no key pressed.
+        mark = transcript.mark()
         session.env["QT_QPA_PLATFORM"] = "xcb"
         quorvia = session.start("quorvia", [os.path.join(app_dir, os.path.basename(program))],
                                 cwd=scratch)
@@ -615,38 +687,75 @@ def run(program, bank_path, show_correct, scratch):
         frame = reader.wait_for("its window", lambda: next(
             (node for node in app if node is not None and node.getRoleName() == "frame"
              and node.name == WINDOW_TITLE), None), START_TIMEOUT_S)
-
-        items, slider = welcome(reader, frame, 3)
-        show("welcome", items)
-        value = slider.node.queryValue()
-        check((value.minimumValue, value.maximumValue) == (1, 5),
-              "the slider runs from %g to %g" % (value.minimumValue, value.maximumValue))
-        value.currentValue = LEVEL
-        reader.wait_for("the level to read %d" % LEVEL, lambda: find(
-            read_screen(reader, frame), "Mastery level: %d" % LEVEL))
-        reader.press(find(read_screen(reader, frame), "START TRAINING").node)
-
+        transcript.wait_for("the welcome screen", mark,
+                            [r"\bQuorvia\b", "Interactive Exam Training"], START_TIMEOUT_S)
         expected = Expected(bank, show_correct)
+        player = Player(session, transcript, reader, frame, expected)
+        items = player.screen()
+        check_reading_order("welcome", items)
+        show("welcome", items)
+        on_welcome = lambda: find(player.screen(), "START TRAINING", "push button")
+
+        # Return and Space land on the screen itself, not on START TRAINING.
+        player.nothing_happens(["Return", "space", "a"], "Return, Space or A on arrival",
+                               on_welcome)
+        # Tab goes through the link, the slider and the button; the slider says its level.
+        player.step(["Tab"], "the website link", [quietly("Open the academy website"), "link"])
+        player.step(["Tab"], "the slider and its level", [r"Mastery level\W+(?:slider\W+)?3\b"])
+        player.step(["Left"], "level 2", [r"\b2\b"])
+        player.step(["Left"], "level 1", [r"\b1\b"])
+        items = player.screen()
+        slider = next(item for item in items if item.role == "slider")
+        check(slider.value == LEVEL and find(items, "Mastery level: %d" % LEVEL),
+              "the slider reads %s after two Left keys: %s" % (slider.value, names(items)))
+        player.step(["Tab"], "START TRAINING", [r"START TRAINING\W+push button"])
+
+        # The first question is read as it appears.
+        mark = transcript.mark()
+        press(session, "space")
         number = 0
         while True:
             number += 1
-            before, after = answer(reader, frame, expected, number, wrong=number == 1)
+            question = player.heard_question(mark)
             if number == 1:
-                show("question, waiting for the answer", before)
-                show("question, after a wrong answer", after)
-            elif number == 2:
-                show("question, after a correct answer", after)
+                items = player.screen()
+                check_reading_order("question", items)
+                show("question, waiting for the answer", items)
+                # A wrong answer by letter; the pause runs out by itself.
+                player.answer(question, right=False)
+                mark = transcript.mark()
+                continue
+            if number == 2:
+                # Space and Return never answer; Tab goes through the answers to hear them.
+                player.nothing_happens(["Return", "space"], "Return or Space on a question",
+                                       lambda: all(item.enabled for item in player.screen()
+                                                   if item.name.startswith("Answer ")))
+                answers = expected.bank[question][0]
+                player.step(["Tab"], "the first answer", [quietly("Answer A: " + answers[0])])
+                player.step(["Tab"], "the second answer", [quietly("Answer B: " + answers[1])])
+                player.answer(question, right=True, key_kind="digit")
+                # Tab during the pause only ends it.
+                mark = transcript.mark()
+                press(session, "Tab")
+            else:
+                player.answer(question, right=True)
+                mark = transcript.mark()
+                if expected.answered % POPUP_EVERY != 0 and expected.answered != len(bank):
+                    press(session, "space")  # ends the pause at once
             if expected.answered % POPUP_EVERY == 0:
-                popup(reader, app)
+                popup(player, app, mark)
+                mark = transcript.mark()
+                press(session, "Return")  # on CONTINUE
+                reader.wait_for("the popup to close", lambda: reader.child(app, "dialog") is None)
             if expected.after_answer() == "results":
                 break
         check(expected.answered > POPUP_EVERY, "the session ended before the popup")
 
-        items = results(reader, frame, expected)
-        show("results", items)
-        reader.press(find(items, "START NEW SESSION").node)
-        items, _ = welcome(reader, frame)
-        show("welcome, after START NEW SESSION", items)
+        results(player, mark)
+        # START NEW SESSION, reached by Tab, leads to the welcome screen, which is read.
+        player.step(["Tab"], "START NEW SESSION", [r"START NEW SESSION\W+push button"])
+        player.step(["Return"], "the welcome screen again", [r"\bQuorvia\b"])
+        reader.wait_for("the welcome screen", on_welcome)
 
         # Closing is the window manager's business; the program must end with success.
         subprocess.run(["wmctrl", "-F", "-c", WINDOW_TITLE], env=session.env, check=True)
@@ -655,9 +764,13 @@ def run(program, bank_path, show_correct, scratch):
         except subprocess.TimeoutExpired:
             raise Failure("the program did not end after its window was closed")
         check(status == 0, "the program ended with status %d" % status)
-        print("\nPASS: %d answers (%d wrong), popup, results %s, new session, exit status 0" %
-              (expected.answered, expected.wrong, expected.results()[1][0]))
+        transcript.print()
+        print("\nPASS: %d answers (%d wrong) by keys, popup, results %s, new session, exit "
+              "status 0, in %.0f s" % (expected.answered, expected.wrong,
+                                      expected.results()[1][0], time.monotonic() - started))
     except Failure:
+        if transcript is not None:
+            transcript.print()
         if quorvia is not None and quorvia.poll() is None:
             print("(the program was still running)")
         with open(session.log_path("quorvia"), errors="replace") as log:
@@ -667,6 +780,48 @@ def run(program, bank_path, show_correct, scratch):
         raise
     finally:
         session.stop()
+
+
+def popup(player, app, mark):
+    """The popup after the 25th answer: its title and message read once each; a hasty key does
+    nothing; Tab reaches its two buttons. Leaves the focus on CONTINUE."""
+    transcript, reader = player.transcript, player.reader
+    dialog = reader.wait_for("the popup", lambda: reader.child(app, "dialog"))
+    heard = transcript.wait_for("the popup", mark, [quietly(POPUP_TITLE), quietly(FIRST_FACT)])
+    time.sleep(QUIET_S)  # anything said twice would follow at once
+    heard = " | ".join(transcript.since(mark))
+    check(len(re.findall(quietly(FIRST_FACT), heard, re.IGNORECASE)) == 1,
+          "the popup's message is not read exactly once: %s" % heard)
+    # The message names the academy too: the title is counted in what is said besides it.
+    besides = re.sub(quietly(FIRST_FACT), "", heard, flags=re.IGNORECASE)
+    check(len(re.findall(quietly(POPUP_TITLE), besides, re.IGNORECASE)) == 1,
+          "the popup's title is not read exactly once: %s" % heard)
+    check(dialog.getState().contains(reader.pyatspi.STATE_MODAL), "the popup is not modal")
+    items = reader.wait_for("the popup's contents", lambda: read_screen(reader, dialog))
+    check_reading_order("popup", items)
+    show("popup (dialog %r)" % dialog.name, items)
+    player.nothing_happens(["Return", "space"], "Return or Space as the popup opens",
+                           lambda: reader.child(app, "dialog") is not None)
+    player.step(["Tab"], "OPEN WEBSITE", [r"OPEN WEBSITE\W+push button"])
+    player.step(["Tab"], "CONTINUE", [r"CONTINUE\W+push button"])
+
+
+def results(player, mark):
+    """The results as they arrive: heading, rating and final score, and every statistic."""
+    rating, statistics = player.expected.results()
+    player.transcript.wait_for("the results", mark, [r"TRAINING COMPLETE", quietly(rating)] +
+                               [quietly(statistic) for statistic in statistics])
+    items = player.reader.wait_for("the results screen", lambda: (
+        lambda items: items if find(items, "START NEW SESSION", "push button") else None)(
+            player.screen()))
+    check_reading_order("results", items)
+    check(names(items)[1:3] == ["TRAINING COMPLETE", rating],
+          "the results open with %s" % names(items)[:3])
+    check(names(items)[3:11] == statistics,
+          "the results read %s, not %s" % (names(items)[3:11], statistics))
+    show("results", items)
+    player.nothing_happens(["Return", "space"], "Return or Space on the results",
+                           lambda: find(player.screen(), "TRAINING COMPLETE"))
 
 
 def main():
@@ -691,6 +846,13 @@ def main():
         return 1
     finally:
         signal.alarm(0)
+        # QUORVIA_A11Y_KEEP names a folder that receives the logs (Orca's debug log among them).
+        keep = os.environ.get("QUORVIA_A11Y_KEEP")
+        if keep:
+            os.makedirs(keep, exist_ok=True)
+            for name in os.listdir(scratch):
+                if name.endswith(".log"):
+                    shutil.copy(os.path.join(scratch, name), keep)
         shutil.rmtree(scratch, ignore_errors=True)
 
 

@@ -87,15 +87,6 @@ void add_screen_rows()
         QTest::newRow(screen) << QString::fromLatin1(screen);
 }
 
-InfoPopup *open_popup(QuorviaApp &app)
-{
-    for (InfoPopup *popup : app.findChildren<InfoPopup *>()) {
-        if (popup->isVisible())
-            return popup;
-    }
-    return nullptr;
-}
-
 // Brings `app` to `screen` with known statistics; returns the window to read (the popup for
 // "popup").
 QWidget *show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString &screen)
@@ -519,7 +510,9 @@ void TestAccessibility::outcome_is_announced()
     bank.push_back(cpu_bank().front());
     TestWindow app(in_bank_order(bank, show_correct));
     QuorviaProbe &probe = app.probe;
-    QVERIFY(app.show_exposed());
+    app.show();
+    app.activateWindow();                       // there is no window manager to do it
+    QVERIFY(QTest::qWaitForWindowActive(&app)); // the focus moves only in the active window
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     play(probe.session(), probe.bank(), QString(streak_before, u'1'));
     probe.show_question();
@@ -534,22 +527,32 @@ void TestAccessibility::outcome_is_announced()
     QVERIFY(probe.pause_running()); // the answer was taken
 
     QCOMPARE(feedback->text(), announced);
-    QCOMPARE(updates_for(feedback, QAccessible::NameChanged), QStringList{announced});
-    QCOMPARE(updates_for(feedback, QAccessible::Alert), QStringList{announced});
+    // Screen readers read what takes the focus: the feedback line, once, with the outcome as its
+    // name, and nothing else of the screen before it.
+    QCOMPARE(updates_for(feedback, QAccessible::Focus), QStringList{announced});
+    QCOMPARE(g_updates.first().type, QAccessible::NameChanged);
+    for (const Update &update : g_updates) {
+        if (update.type == QAccessible::Focus)
+            QCOMPARE(update.object, feedback);
+    }
     QCOMPARE(QAccessible::queryAccessibleInterface(feedback)->text(QAccessible::Name), announced);
     QTEST(QAccessible::queryAccessibleInterface(probe.per_q_label())->text(QAccessible::Name),
           "slots");
 
-    // The next question starts quiet: nothing is announced until it is answered.
+    // The next question is read on arrival: the focus goes to the group of its answers, named
+    // by the question, and the new feedback line stays quiet until it is answered.
     g_updates.clear();
     probe.expire_pause();
     QVERIFY(probe.feedback() && probe.feedback() != feedback);
-    QVERIFY(updates_for(probe.feedback(), QAccessible::Alert).isEmpty());
+    QTRY_VERIFY(
+        !updates_for(probe.answer_buttons().first()->parentWidget(), QAccessible::Focus).isEmpty());
+    QVERIFY(updates_for(probe.feedback(), QAccessible::Focus).isEmpty());
 }
 
 void TestAccessibility::popup_is_a_dialog_with_its_message()
 {
-    // Opening the popup, a screen reader reads the dialog's name and the fact it tells.
+    // Opening the popup, a screen reader reads the dialog's name and the fact it tells, from the
+    // message's label inside it: once, not also as the dialog's description.
     TestWindow app(numbered_bank(30));
     QuorviaProbe &probe = app.probe;
     QVERIFY(app.show_exposed());
@@ -558,8 +561,15 @@ void TestAccessibility::popup_is_a_dialog_with_its_message()
     QAccessibleInterface *node = QAccessible::queryAccessibleInterface(popup);
     QCOMPARE(node->role(), QAccessible::Dialog);
     QCOMPARE(node->text(QAccessible::Name), QStringLiteral("TALUVE online Academy"));
-    QCOMPARE(node->text(QAccessible::Description), POPUP_MESSAGES[0]);
+    QVERIFY(node->text(QAccessible::Description).isEmpty());
+    const QList<Node> nodes = accessible_tree(popup);
+    QCOMPARE(std::count_if(nodes.begin(), nodes.end(),
+                           [](const Node &n) { return n.name.contains(POPUP_MESSAGES[0]); }),
+             1);
     QVERIFY(node->state().modal);
+    // The popup itself takes the focus, not one of its buttons.
+    QTRY_COMPARE(QApplication::focusWidget(), popup);
+    QVERIFY(node->state().focused);
 }
 
 void TestAccessibility::slider_reads_and_sets_the_level()

@@ -4,6 +4,7 @@
 // Test access to the window's state and private steps, and helpers to find widgets by text.
 #pragma once
 
+#include "info_popup.h"
 #include "quorvia_app.h"
 
 #include <QApplication>
@@ -57,6 +58,16 @@ inline SessionStep answer_and_advance(TrainingSession &session, bool right)
     session.score_answer(right ? correct : (correct + 1) % 3);
     session.take_due_popup();
     return session.advance();
+}
+
+/// The popup on show over `app`, if any.
+inline InfoPopup *open_popup(QuorviaApp &app)
+{
+    for (InfoPopup *popup : app.findChildren<InfoPopup *>()) {
+        if (popup->isVisible())
+            return popup;
+    }
+    return nullptr;
 }
 
 /// Starts a session over `bank` and plays `answers` through the session's rules ('1' right,

@@ -26,15 +26,6 @@ void click_answer(QuorviaProbe &probe, bool right)
                       Qt::LeftButton);
 }
 
-InfoPopup *open_popup(QuorviaApp &app)
-{
-    for (InfoPopup *popup : app.findChildren<InfoPopup *>()) {
-        if (popup->isVisible())
-            return popup;
-    }
-    return nullptr;
-}
-
 // The button's fill, read from a grab at its left end, away from the text.
 QColor button_fill(QPushButton *button)
 {

@@ -178,7 +178,7 @@ void TestWelcome::slider_sets_the_mastery_level()
     QCOMPARE(slider->minimum(), 1);
     QCOMPARE(slider->maximum(), 5);
     QCOMPARE(slider->value(), 3);
-    QCOMPARE(slider->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(slider->focusPolicy(), Qt::TabFocus); // a click never focuses it
 
     // A press near the right end of the track jumps to 5; one near the left to 1.
     QTest::mouseClick(slider, Qt::LeftButton, {},
@@ -256,16 +256,19 @@ void TestWelcome::slider_is_18_high_with_the_knob_inside()
 
 void TestWelcome::keys_do_nothing_on_welcome()
 {
+    // On arrival no control has the focus: only Tab leads to one (the keyboard path, tested in
+    // ui-keyboard), and no other key acts, whichever widget it is sent to.
     TestWindow app(numbered_bank(3));
     QuorviaProbe &probe = app.probe;
     QVERIFY(app.show_exposed());
+    QApplication::processEvents();
     auto *slider = app.findChild<QSlider *>();
     const QList<QWidget *> targets = {&app, slider,
                                       find_button(&app, QStringLiteral("START TRAINING"))};
     for (QWidget *target : targets) {
         for (Qt::Key key :
              {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up,
-              Qt::Key_PageUp, Qt::Key_End, Qt::Key_A, Qt::Key_1, Qt::Key_Tab})
+              Qt::Key_PageUp, Qt::Key_End, Qt::Key_A, Qt::Key_1})
             QTest::keyClick(target, key);
     }
     QCOMPARE(probe.screen(), Screen::Welcome);
