@@ -152,14 +152,14 @@ void CardFitter::set_scrolls(bool scrolls, int height)
         m_scroll->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         m_scroll->setFocusPolicy(Qt::NoFocus);
         m_scroll->viewport()->setAutoFillBackground(false);
-        m_card->layout()->replaceWidget(m_label, m_scroll);
+        delete m_card->layout()->replaceWidget(m_label, m_scroll); // the label's old item
         m_scroll->setWidget(m_label);
         m_label->setAutoFillBackground(false);
         m_scroll->show();
     } else if (!scrolls && m_scroll) {
         m_scroll->takeWidget();
         m_label->setParent(m_card);
-        m_card->layout()->replaceWidget(m_scroll, m_label);
+        delete m_card->layout()->replaceWidget(m_scroll, m_label); // the scroll area's item
         m_label->show();
         dispose(m_scroll);
         m_scroll = nullptr;
