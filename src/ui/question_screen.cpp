@@ -49,10 +49,10 @@ AnswerButton *make_answer_button(const QString &letter, const QString &answer, Q
 {
     auto *button = new AnswerButton(letter, answer, parent);
     button->setProperty("outcome", QStringLiteral("idle"));
-    button->setFont(theme::font(16, false));
-    button->setFixedHeight(58);
+    button->setFont(theme::font(ANSWER_PIXEL_SIZE, false));
+    button->setFixedHeight(ANSWER_BUTTON_HEIGHT);
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::NoFocus); // the screen makes it a keyboard stop
     button->setCursor(Qt::PointingHandCursor);
     button->setAccessibleName(answer.isEmpty()
                                   ? QStringLiteral("Answer %1").arg(letter)

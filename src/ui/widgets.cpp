@@ -75,8 +75,8 @@ void ProgressTrack::paintEvent(QPaintEvent *)
 
 namespace {
 
-// A LinkLabel as assistive technology sees it: a link with a press action, so a screen reader
-// user can follow it although the label takes no keyboard focus.
+// A LinkLabel as assistive technology sees it: a focusable link with a press action, which a
+// screen reader can follow by the keyboard path or by its own action.
 class LinkLabelAccessible : public QAccessibleWidget {
   public:
     explicit LinkLabelAccessible(LinkLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
