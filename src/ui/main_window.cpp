@@ -9,96 +9,24 @@
 #include "info_popup.h"
 #include "keyboard_path.h"
 #include "load_questions.h"
+#include "pictures.h"
+#include "prepared_pictures.h"
 #include "show_correct.h"
 #include "theme.h"
 #include "widgets.h"
 
 #include <QApplication>
 #include <QBoxLayout>
-#include <QBuffer>
 #include <QImage>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTimerEvent>
 
-#include <cstddef>
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
-
 namespace {
 
-constexpr QSize LOGO_LARGE_SIZE{340, 105};
-constexpr QSize LOGO_MEDIUM_SIZE{240, 74};
-constexpr QSize LOGO_SMALL_SIZE{180, 56};
-
-// PNG, the only format the program passes, recognised from its signature.
-bool is_png(const QByteArray &bytes)
+qreal screen_ratio()
 {
-    return bytes.startsWith(QByteArrayView("\x89PNG\r\n\x1a\n"));
-}
-
-// An image of `size` and `format` to decode into, or a null image, and the reader allocates as
-// usual. A new page of memory costs a page fault at its first touch, which on a virtual machine
-// can cost 10 us or more: the logo's 1.7 MB of pixels were 410 of them, more than its decoding
-// took. Pixels of 1 to 2 MiB are therefore placed in a region of one aligned 2 MiB page that the
-// kernel is asked to back with a single transparent huge page: one fault. Where the kernel
-// declines, the region is backed by small pages like any other memory.
-QImage room_for_pixels(QSize size, QImage::Format format)
-{
-#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
-    constexpr std::size_t HUGE_PAGE = std::size_t(2) << 20;
-    if (size.isEmpty() || format == QImage::Format_Invalid)
-        return {};
-    const qsizetype bytes_per_line =
-        ((qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) >> 5) << 2;
-    const qsizetype bytes = bytes_per_line * size.height();
-    if (bytes < qsizetype(HUGE_PAGE / 2) || bytes > qsizetype(HUGE_PAGE))
-        return {};
-    // Twice the size, then the parts before and after an aligned page are given back.
-    void *mapped =
-        mmap(nullptr, 2 * HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
-        return {};
-    auto *start = static_cast<uchar *>(mapped);
-    auto *page =
-        reinterpret_cast<uchar *>((quintptr(start) + HUGE_PAGE - 1) & ~quintptr(HUGE_PAGE - 1));
-    if (page > start)
-        munmap(start, std::size_t(page - start));
-    munmap(page + HUGE_PAGE, std::size_t(start + 2 * HUGE_PAGE - (page + HUGE_PAGE)));
-    madvise(page, HUGE_PAGE, MADV_HUGEPAGE);
-    return QImage(
-        page, size.width(), size.height(), bytes_per_line, format,
-        [](void *pixels) { munmap(pixels, HUGE_PAGE); }, page);
-#else
-    Q_UNUSED(size);
-    Q_UNUSED(format);
-    return {};
-#endif
-}
-
-std::optional<QImage> decode_picture(QByteArrayView b64_data)
-{
-    auto decoded =
-        QByteArray::fromBase64Encoding(QByteArray::fromRawData(b64_data.data(), b64_data.size()),
-                                       QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.isEmpty())
-        return std::nullopt;
-    QBuffer buffer(&decoded.decoded);
-    QImageReader reader(&buffer);
-    if (is_png(decoded.decoded)) {
-        // Left to recognise the format itself, the reader loads every image-format plugin
-        // (and the libraries behind them) to ask each whether it reads the data, before it
-        // tries its own PNG decoder: that is most of the cost of the first picture.
-        reader.setFormat("png");
-        reader.setAutoDetectImageFormat(false);
-    }
-    QImage image = room_for_pixels(reader.size(), reader.imageFormat());
-    if (!reader.read(&image) || image.isNull()) // decodes into `image` when it has the room
-        return std::nullopt;
-    return image;
+    return qApp ? qApp->devicePixelRatio() : 1.0;
 }
 
 // `picture` drawn at exactly `size`, both sides forced; nothing when that fails.
@@ -107,14 +35,42 @@ std::optional<QPixmap> draw_at(const QImage &picture, QSize size)
     if (size.isEmpty())
         return std::nullopt;
     // Drawn from the full picture at the screen's density, so it stays crisp when scaled up.
-    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap = QPixmap::fromImage(
-        picture.scaled(size * ratio, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    const qreal ratio = screen_ratio();
+    QPixmap pixmap = QPixmap::fromImage(scale_picture(picture, size * ratio));
     if (pixmap.isNull())
         return std::nullopt;
     pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
+
+// The logo at its three sizes: the pixels the build prepared from this very picture where they
+// fit the screen's density, else the picture decoded once and drawn at each size (decoding it
+// once gives the same pictures as three calls of decode_image).
+class LogoDrawing {
+  public:
+    explicit LogoDrawing(QByteArrayView b64_data) : m_b64_data(b64_data) {}
+
+    std::optional<QPixmap> at(const PreparedPicture &prepared, QSize size)
+    {
+        const qreal ratio = screen_ratio();
+        if (QSize(prepared.width, prepared.height) == size * ratio) {
+            if (std::optional<QPixmap> pixmap = prepared_pixmap(prepared, m_b64_data)) {
+                pixmap->setDevicePixelRatio(ratio);
+                return pixmap;
+            }
+        }
+        if (!m_decoded) {
+            m_decoded = true;
+            m_picture = decode_picture(m_b64_data);
+        }
+        return m_picture ? draw_at(*m_picture, size) : std::nullopt;
+    }
+
+  private:
+    QByteArrayView m_b64_data;
+    bool m_decoded = false;
+    std::optional<QImage> m_picture;
+};
 
 } // namespace
 
@@ -148,20 +104,20 @@ QuorviaApp::QuorviaApp(const StartupInputs &inputs)
     setAutoFillBackground(true);
 
     // The icon of this window only; a picture that does not decode leaves the default icon.
-    if (std::optional<QImage> icon = decode_picture(inputs.icon_b64)) {
-        m_icon_photo = QPixmap::fromImage(std::move(*icon)); // converted in place, not copied
-        setWindowIcon(QIcon(*m_icon_photo));
+    m_icon_photo = prepared_pixmap(PREPARED_ICON, inputs.icon_b64);
+    if (!m_icon_photo) {
+        if (std::optional<QImage> icon = decode_picture(inputs.icon_b64))
+            m_icon_photo = QPixmap::fromImage(std::move(*icon)); // converted in place, not copied
     }
+    if (m_icon_photo)
+        setWindowIcon(QIcon(*m_icon_photo));
 
     m_all_questions = inputs.load_bank(); // a BankError here ends start-up
 
-    // The logo is decoded once and drawn at its three sizes: the same pictures as three calls
-    // of decode_image, for a third of the decoding.
-    if (const std::optional<QImage> logo = decode_picture(inputs.logo_b64)) {
-        m_logo_large = draw_at(*logo, LOGO_LARGE_SIZE);
-        m_logo_medium = draw_at(*logo, LOGO_MEDIUM_SIZE);
-        m_logo_small = draw_at(*logo, LOGO_SMALL_SIZE);
-    }
+    LogoDrawing logo(inputs.logo_b64);
+    m_logo_large = logo.at(PREPARED_LOGO_LARGE, LOGO_LARGE_SIZE);
+    m_logo_medium = logo.at(PREPARED_LOGO_MEDIUM, LOGO_MEDIUM_SIZE);
+    m_logo_small = logo.at(PREPARED_LOGO_SMALL, LOGO_SMALL_SIZE);
 
     auto *central = new QWidget(this);
     auto *outer = new QVBoxLayout(central);

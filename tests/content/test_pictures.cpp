@@ -2,14 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The two pictures in data/: their PNG form, that they decode, and that the program carries
-// exactly these files and draws them at the sizes its screens use.
+// exactly these files and draws them at the sizes its screens use, and that the pixels the build
+// prepares are the ones decoding at start-up would give.
 #include "images.h"
+#include "pictures.h"
+#include "prepared_pictures.h"
 #include "quorvia_app.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QImage>
 #include <QTest>
+
+Q_DECLARE_METATYPE(PreparedPicture)
+Q_DECLARE_METATYPE(const PreparedPicture *)
 
 namespace {
 
@@ -65,6 +71,11 @@ QByteArray embedded(std::string_view b64)
     return QByteArray::fromBase64(QByteArray(b64.data(), qsizetype(b64.size())));
 }
 
+QByteArrayView view(std::string_view text)
+{
+    return QByteArrayView(text.data(), qsizetype(text.size()));
+}
+
 } // namespace
 
 class TestPictures : public QObject {
@@ -77,6 +88,10 @@ class TestPictures : public QObject {
     void icon_is_an_emblem_on_transparency();
     void logo_draws_at_every_screen_size_data();
     void logo_draws_at_every_screen_size();
+    void prepared_pixels_are_the_decoded_ones_data();
+    void prepared_pixels_are_the_decoded_ones();
+    void prepared_pixels_serve_only_their_own_picture_data();
+    void prepared_pixels_serve_only_their_own_picture();
 };
 
 void TestPictures::files_have_their_promised_form_data()
@@ -157,6 +172,86 @@ void TestPictures::logo_draws_at_every_screen_size()
         decode_image(QByteArrayView(LOGO_B64.data(), qsizetype(LOGO_B64.size())), size);
     QVERIFY(logo);
     QCOMPARE(logo->deviceIndependentSize().toSize(), size);
+}
+
+void TestPictures::prepared_pixels_are_the_decoded_ones_data()
+{
+    QTest::addColumn<const PreparedPicture *>("prepared");
+    QTest::addColumn<QSize>("size"); // empty: the icon, at its own size
+    QTest::newRow("logo large") << &PREPARED_LOGO_LARGE << QSize(340, 105);
+    QTest::newRow("logo medium") << &PREPARED_LOGO_MEDIUM << QSize(240, 74);
+    QTest::newRow("logo small") << &PREPARED_LOGO_SMALL << QSize(180, 56);
+    QTest::newRow("icon") << &PREPARED_ICON << QSize();
+}
+
+void TestPictures::prepared_pixels_are_the_decoded_ones()
+{
+    QFETCH(const PreparedPicture *, prepared);
+    QFETCH(QSize, size);
+
+    const std::optional<QPixmap> ready = prepared_pixmap(*prepared, view(*prepared->source));
+    QVERIFY2(ready, "the build prepared no pixels for this picture");
+    // What start-up would otherwise make: the logo drawn at the size, the icon as decoded.
+    const std::optional<QPixmap> decoded =
+        size.isEmpty() ? std::optional(QPixmap::fromImage(*decode_picture(view(FAVICON_B64))))
+                       : decode_image(view(LOGO_B64), size);
+    QVERIFY(decoded);
+
+    const QImage ready_image = ready->toImage();
+    const QImage decoded_image = decoded->toImage();
+    QCOMPARE(ready_image.size(), decoded_image.size());
+    QCOMPARE(ready_image.format(), decoded_image.format());
+    for (int y = 0; y < ready_image.height(); ++y) {
+        const auto *ready_row = reinterpret_cast<const QRgb *>(ready_image.constScanLine(y));
+        const auto *decoded_row = reinterpret_cast<const QRgb *>(decoded_image.constScanLine(y));
+        for (int x = 0; x < ready_image.width(); ++x) {
+            if (ready_row[x] != decoded_row[x])
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 prepared, %4 decoded")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(ready_row[x], 8, 16, QLatin1Char('0'))
+                                     .arg(decoded_row[x], 8, 16, QLatin1Char('0'))));
+        }
+    }
+    // Drawn from where the pixels lie in the program, not from a copy.
+    QCOMPARE(ready_image.constBits(), reinterpret_cast<const uchar *>(prepared->pixels));
+}
+
+void TestPictures::prepared_pixels_serve_only_their_own_picture_data()
+{
+    QTest::addColumn<PreparedPicture>("record");
+    QTest::addColumn<bool>("from_a_copy"); // the same text, but not the built-in constant
+    QTest::addColumn<bool>("served");
+    const PreparedPicture large = PREPARED_LOGO_LARGE;
+    QTest::newRow("the built-in text") << large << false << true;
+    QTest::newRow("a copy of it") << large << true << false;
+    PreparedPicture changed = large;
+    changed.source_size = large.source_size - 4;
+    QTest::newRow("made from another version") << changed << false << false;
+    changed = large;
+    changed.byte_count = large.byte_count - 1;
+    QTest::newRow("rows cut short") << changed << false << false;
+    changed = large;
+    changed.bytes_per_line = large.width; // less than a row of 32-bit pixels
+    changed.byte_count = changed.bytes_per_line * large.height;
+    QTest::newRow("rows too narrow") << changed << false << false;
+    changed = large;
+    changed.pixels = nullptr;
+    changed.byte_count = 0;
+    QTest::newRow("none prepared") << changed << false << false;
+    changed = large;
+    changed.format = QImage::Format_Invalid;
+    QTest::newRow("no format") << changed << false << false;
+}
+
+void TestPictures::prepared_pixels_serve_only_their_own_picture()
+{
+    QFETCH(PreparedPicture, record);
+    QFETCH(bool, from_a_copy);
+    QFETCH(bool, served);
+    const QByteArray copy(LOGO_B64.data(), qsizetype(LOGO_B64.size()));
+    const QByteArrayView text = from_a_copy ? QByteArrayView(copy) : view(LOGO_B64);
+    QCOMPARE(prepared_pixmap(record, text).has_value(), served);
 }
 
 QTEST_MAIN(TestPictures)
