@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  fonts-dejavu-core fontconfig fonts-wqy-microhei
+  fonts-dejavu-core fontconfig libfontconfig-dev fonts-wqy-microhei
   xvfb xauth xdotool openbox wmctrl x11-utils
   weston qt6-wayland locales
   mutter kwin-wayland kwin-style-breeze

@@ -3,6 +3,7 @@
 
 // Entry point: builds the one window and runs the event loop until it is closed.
 #include "bank_error.h"
+#include "font_config_warm_up.h"
 #include "quorvia_app.h"
 #include "runtime_dir_notice.h"
 
@@ -19,7 +20,9 @@ int main(int argc, char **argv)
     // The program takes no options: Qt sees only the program name.
     int qt_argc = argc > 0 ? 1 : 0;
     drop_runtime_dir_notice();
+    FontConfigWarmUp font_config; // on a second core, while the toolkit starts
     QApplication app(qt_argc, argv);
+    font_config.wait();
     try {
         QuorviaApp window;
         window.show();
