@@ -3,7 +3,7 @@
 
 // Entry point: builds the one window and runs the event loop until it is closed.
 #include "bank_error.h"
-#include "font_config_warm_up.h"
+#include "font_warm_up.h"
 #include "quorvia_app.h"
 #include "runtime_dir_notice.h"
 
@@ -15,23 +15,35 @@
 #include "first_frame.h" // start-up benchmark builds only
 #endif
 
-int main(int argc, char **argv)
+namespace {
+
+// The window from start-up to its close; the exit status.
+int run_window()
 {
-    // The program takes no options: Qt sees only the program name.
-    int qt_argc = argc > 0 ? 1 : 0;
-    drop_runtime_dir_notice();
-    FontConfigWarmUp font_config; // on a second core, while the toolkit starts
-    QApplication app(qt_argc, argv);
-    font_config.wait();
     try {
         QuorviaApp window;
         window.show();
 #ifdef QUORVIA_BENCH_FIRST_FRAME
         exit_after_first_frame(window);
 #endif
-        return app.exec();
+        return QApplication::exec();
     } catch (const BankError &error) {
         std::fprintf(stderr, "quorvia: %s\n", error.what());
         return 1;
     }
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The program takes no options: Qt sees only the program name.
+    int qt_argc = argc > 0 ? 1 : 0;
+    drop_runtime_dir_notice();
+    FontWarmUp fonts; // on a second core, while the toolkit starts and the window is built
+    QApplication app(qt_argc, argv);
+    fonts.toolkit_ready();
+    const int status = run_window();
+    fonts.finish(); // its thread uses the toolkit, which ends with `app`
+    return status;
 }
