@@ -15,15 +15,21 @@
 FontWarmUp::FontWarmUp()
 {
     try {
-        m_thread = std::thread([toolkit = m_toolkit.get_future()]() mutable {
-            // Loads the default configuration once per process; the toolkit's own call then
-            // finds it in place.
-            FcInit();
-            // Asking for the program's family fills the whole database, as the first text would.
-            if (toolkit.get())
-                QFontDatabase::hasFamily(QString::fromLatin1(theme::FONT_FAMILY));
-        });
+        std::promise<void> loaded;
+        m_configuration_loaded = loaded.get_future();
+        m_thread =
+            std::thread([toolkit = m_toolkit.get_future(), loaded = std::move(loaded)]() mutable {
+                // Loads the default configuration once per process; the toolkit's own call then
+                // finds it in place.
+                FcInit();
+                loaded.set_value();
+                // Asking for the program's family fills the whole database, as the first text
+                // would.
+                if (toolkit.get())
+                    QFontDatabase::hasFamily(QString::fromLatin1(theme::FONT_FAMILY));
+            });
     } catch (const std::system_error &) {
+        m_configuration_loaded = {};
         // No thread to be had: the toolkit does all of it at the first text, as it always can.
     }
 }
@@ -47,6 +53,10 @@ void FontWarmUp::toolkit_ready()
 {
     if (m_told)
         return;
+    // The configuration is normally loaded long before; were it not, the toolkit's first text
+    // would load a second one beside it, so this waits instead (on one core, it saves work).
+    if (m_configuration_loaded.valid())
+        m_configuration_loaded.wait();
     m_told = true;
     m_toolkit.set_value(true);
 }

@@ -21,13 +21,15 @@ class FontWarmUp {
     FontWarmUp(const FontWarmUp &) = delete;
     FontWarmUp &operator=(const FontWarmUp &) = delete;
 
-    /// The application object exists: the font database can be filled.
+    /// The application object exists: waits for the configuration, then lets the thread fill
+    /// the font database.
     void toolkit_ready();
     /// Waits until the thread is done; call it before the application object goes.
     void finish();
 
   private:
     std::promise<bool> m_toolkit;
+    std::future<void> m_configuration_loaded; // invalid when there is no thread
     bool m_told = false;
     std::thread m_thread;
 };
