@@ -28,6 +28,9 @@ QT_QPA_PLATFORM=offscreen "$build_dir/bin/quorvia-bench-window" "${repeat[@]}" \
 QT_QPA_PLATFORM=offscreen "$build_dir/bin/quorvia-bench-lint" "${repeat[@]}" \
   --benchmark_out="$results/lint.json"
 bench/startup.sh 30 "$build_dir" "$results/startup.json"
+if command -v valgrind >/dev/null; then
+  bench/instructions.sh "$build_dir" | tee "$results/instructions.txt"
+fi
 
 echo
 echo "Machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')"
