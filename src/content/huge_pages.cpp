@@ -16,8 +16,6 @@ void prefer_huge_pages(void *data, std::size_t size)
 {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     constexpr std::uintptr_t HUGE_PAGE = std::uintptr_t(2) << 20;
-    if (size < 2 * HUGE_PAGE)
-        return;
     const auto start = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t first = (start + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
     const std::uintptr_t last = (start + size) & ~(HUGE_PAGE - 1);

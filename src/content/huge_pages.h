@@ -7,6 +7,7 @@
 #include <cstddef>
 
 /// Asks the kernel to back every whole aligned 2 MiB page inside the `size` bytes at `data`
-/// with one transparent huge page. A buffer below 4 MiB is left alone. Where the kernel
-/// declines, the memory stays as it was. Never fails.
+/// with one transparent huge page; a smaller buffer holds none and is left alone. Such a page
+/// takes 2 MiB of memory at its first touch, however little of it is then filled. Where the
+/// kernel declines, the memory stays as it was. Never fails.
 void prefer_huge_pages(void *data, std::size_t size);
