@@ -7,6 +7,7 @@
 #include "utf8_text.h"
 
 #include <algorithm>
+#include <utility>
 
 TextBlock::TextBlock(qsizetype units)
     : m_block(QTypedArrayData<char16_t>::allocate(std::max<qsizetype>(units, 1)))
