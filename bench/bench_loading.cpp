@@ -17,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <malloc.h>
+#include <sys/resource.h>
 
 #include <functional>
 #include <stdexcept>
@@ -25,13 +26,24 @@ namespace {
 
 enum Regime : int { Warm = 0, Fresh = 1 };
 
+// Page faults so far: on a virtual machine each costs more than a bank entry's parsing.
+long page_faults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 void run_loads(benchmark::State &state, const std::function<QuestionBank()> &load,
                bool per_question)
 {
     const bool fresh = state.range(1) == Fresh;
     std::size_t size = 0;
+    long faults = 0;
     for (auto _ : state) {
+        const long faults_before = page_faults();
         QuestionBank bank = load();
+        faults += page_faults() - faults_before;
         size = bank.size();
         benchmark::DoNotOptimize(bank);
         if (fresh) {
@@ -42,6 +54,8 @@ void run_loads(benchmark::State &state, const std::function<QuestionBank()> &loa
         }
     }
     state.SetItemsProcessed(state.iterations() * qsizetype(size));
+    state.counters["page_faults"] =
+        benchmark::Counter(double(faults), benchmark::Counter::kAvgIterations);
     if (per_question) {
         if (size != static_cast<std::size_t>(state.range(0)))
             throw std::runtime_error("the bank did not load whole");

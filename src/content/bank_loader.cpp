@@ -9,8 +9,10 @@
 #include "bank_file.h"
 #include "base64.h"
 #include "csv_reader.h"
+#include "huge_pages.h"
 #include "json_bank_reader.h"
 #include "one_line.h"
+#include "text_block.h"
 #include "utf8_check.h"
 #include "utf8_text.h"
 #include "white_space.h"
@@ -194,6 +196,10 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin,
 
     // Generous, so that a typical file never regrows the bank; unused capacity costs no pages.
     bank.reserve(static_cast<std::size_t>(text.size() / 40 + 1));
+    prefer_huge_pages(bank.data(), bank.capacity() * sizeof(Question));
+    // A field has at most one code unit per byte, and the comma or line end after it makes
+    // room for its terminating zero (the last field's one more).
+    TextBlock texts(text.size() + 1);
     while (reader.read_record()) {
         if (reader.field_count() == 0)
             continue; // an empty line
@@ -225,8 +231,8 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin,
                                 .arg(one_line(utf8_text(raw_correct))));
         }
         // A short record that still has its correct value leaves the missing texts empty.
-        const auto text_of = [&reader](qsizetype index) {
-            return index < reader.field_count() ? utf8_text(reader.field(index)) : QString();
+        const auto text_of = [&reader, &texts](qsizetype index) {
+            return index < reader.field_count() ? texts.add_utf8(reader.field(index)) : QString();
         };
         bank.push_back(Question{text_of(column[0]),
                                 {text_of(column[1]), text_of(column[2]), text_of(column[3])},

@@ -8,6 +8,8 @@
 #include "json_bank_reader.h"
 
 #include "bank_error.h"
+#include "huge_pages.h"
+#include "text_block.h"
 #include "utf8_text.h"
 
 #include <algorithm>
@@ -88,7 +90,8 @@ class Parser {
   public:
     Parser(QByteArrayView json, const QString &origin, std::vector<int> *entry_lines)
         : m_begin(json.data()), m_pos(json.data()), m_end(json.data() + json.size()),
-          m_origin(origin), m_entry_lines(entry_lines), m_counted_to(json.data())
+          m_origin(origin), m_texts(json.size()), m_entry_lines(entry_lines),
+          m_counted_to(json.data())
     {
     }
 
@@ -114,7 +117,7 @@ class Parser {
     StringSpan scan_string();
     NumberSpan scan_number();
     void expect_word(const char *word);
-    static QString decode(const StringSpan &span);
+    QString decode(const StringSpan &span);
 
     void read_entry(QuestionBank &bank, qsizetype entry);
     void read_answers(EntryFields &fields);
@@ -125,6 +128,9 @@ class Parser {
     const char *m_end;
     QString m_origin;
     std::optional<QString> m_structure_error;
+    // A text takes at most one code unit per byte between its quotes, and one more for its
+    // terminating zero, so the document's size is room enough for all of them.
+    TextBlock m_texts;
 
     // Entry lines are counted on from the previous entry, so the whole count stays linear.
     std::vector<int> *m_entry_lines;
@@ -205,6 +211,7 @@ QuestionBank Parser::parse()
         // An entry takes at least 49 bytes, so this never has to grow; capacity that is
         // reserved but not filled costs no memory pages.
         bank.reserve(static_cast<std::size_t>((m_end - m_pos) / 49 + 1));
+        prefer_huge_pages(bank.data(), bank.capacity() * sizeof(Question));
         ++m_pos;
         skip_ws();
         if (at(']')) {
@@ -417,17 +424,17 @@ void Parser::expect_word(const char *word)
 
 QString Parser::decode(const StringSpan &span)
 {
-    const auto size = span.end - span.begin;
+    const QByteArrayView bytes(span.begin, span.end - span.begin);
     if (!span.escaped)
-        return utf8_text(QByteArrayView(span.begin, size));
-    QString text;
-    text.reserve(size);
+        return m_texts.add_utf8(bytes);
+    // An escape of two or six bytes stands for one code unit, so the bytes are room enough.
+    char16_t *out = m_texts.start_text(bytes.size());
     const char *p = span.begin;
     while (p < span.end) {
         const char *backslash =
             static_cast<const char *>(std::memchr(p, '\\', static_cast<std::size_t>(span.end - p)));
         const char *run_end = backslash ? backslash : span.end;
-        text.append(utf8_text(QByteArrayView(p, run_end - p)));
+        out = write_utf16(QByteArrayView(p, run_end - p), out);
         if (!backslash)
             break;
         // The escape was validated by scan_string.
@@ -454,16 +461,16 @@ QString Parser::decode(const StringSpan &span)
                 static_cast<char16_t>(hex_value(backslash[2]) << 12 | hex_value(backslash[3]) << 8 |
                                       hex_value(backslash[4]) << 4 | hex_value(backslash[5]));
             p = backslash + 6;
-            text.append(QChar(unit));
+            *out++ = unit;
             continue;
         default: // '"', '\\' and '/' stand for themselves
             unit = static_cast<char16_t>(backslash[1]);
             break;
         }
-        text.append(QChar(unit));
+        *out++ = unit;
         p = backslash + 2;
     }
-    return text;
+    return m_texts.take_text(out);
 }
 
 void Parser::read_entry(QuestionBank &bank, qsizetype entry)

@@ -15,3 +15,8 @@ inline QString utf8_text(QByteArrayView bytes)
         return QChar(0xfeff) + QString::fromUtf8(bytes);
     return QString::fromUtf8(bytes);
 }
+
+/// Writes the UTF-16 code units of well-formed UTF-8 `bytes` at `out`, character for
+/// character (a U+FEFF at the start included), and returns the end of what it wrote: at most
+/// one unit per byte.
+char16_t *write_utf16(QByteArrayView bytes, char16_t *out);

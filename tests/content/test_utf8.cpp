@@ -5,8 +5,12 @@
 #include "bank_loader.h"
 #include "bank_test_support.h"
 #include "utf8_check.h"
+#include "utf8_text.h"
 
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 class TestUtf8 : public QObject {
     Q_OBJECT
@@ -16,6 +20,8 @@ class TestUtf8 : public QObject {
     void first_bad_offset();
     void loaders_name_the_place_data();
     void loaders_name_the_place();
+    void widened_as_qt_does_data();
+    void widened_as_qt_does();
 };
 
 void TestUtf8::first_bad_offset_data()
@@ -88,6 +94,41 @@ void TestUtf8::loaders_name_the_place()
         QCOMPARE(error_of([&] { parse_csv_bank(bytes, "x"); }), message);
     else
         QCOMPARE(error_of([&] { load_json_bank(bytes, "x"); }), message);
+}
+
+void TestUtf8::widened_as_qt_does_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+
+    // Lengths around the 8- and 16-byte steps of the ASCII path, and other characters before,
+    // inside and after such runs.
+    const QByteArray ascii = "The quick brown fox jumps over the lazy dog, 0123456789.";
+    for (qsizetype size : {1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 56})
+        QTest::newRow(qPrintable(QStringLiteral("ASCII, %1 bytes").arg(size))) << ascii.left(size);
+    QTest::newRow("two, three and four bytes")
+        << QByteArray("\xC3\xA9 \xE2\x80\x94 \xF0\x9F\x98\x80 \xF4\x8F\xBF\xBF");
+    QTest::newRow("other characters after 16 and after 8 ASCII bytes")
+        << ascii.left(16) + "\xD8\xA7" + ascii.left(8) + "\xE4\xB8\xAD" + ascii.left(20);
+    QTest::newRow("other character as the 16th byte") << ascii.left(14) + "\xC3\xA9" + "end";
+    QTest::newRow("surrogate pair at the end") << ascii.left(17) + "\xF0\x90\x80\x80";
+    QTest::newRow("NUL") << QByteArray("a\0b", 3);
+}
+
+void TestUtf8::widened_as_qt_does()
+{
+    // The loaders' own UTF-8 to UTF-16 conversion gives what Qt's does, and writes nothing
+    // past the end it returns.
+    QFETCH(QByteArray, bytes);
+    std::vector<char16_t> buffer(std::size_t(bytes.size()) + 8, u'#');
+    char16_t *end = write_utf16(bytes, buffer.data());
+    QCOMPARE(QStringView(buffer.data(), end).toString(), QString::fromUtf8(bytes));
+    QVERIFY(std::all_of(end, buffer.data() + buffer.size(), [](char16_t c) { return c == u'#'; }));
+
+    // A U+FEFF at the start is part of the text; Qt drops it, so it is checked apart.
+    const QByteArray marked = "\xEF\xBB\xBF" + bytes;
+    buffer.assign(std::size_t(marked.size()) + 8, u'#');
+    end = write_utf16(marked, buffer.data());
+    QCOMPARE(QStringView(buffer.data(), end).toString(), QChar(0xfeff) + QString::fromUtf8(bytes));
 }
 
 QTEST_GUILESS_MAIN(TestUtf8)
