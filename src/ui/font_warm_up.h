@@ -1,13 +1,12 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The font work every start does before its first text, done on a thread of its own: the
-// system's font configuration is loaded while the toolkit connects to the display, and the
-// toolkit's font database is filled from it while the window is built. On the main thread the
-// two are more than half of a bare window's instructions to its first frame. Both are the very
-// steps the toolkit would take at its first text (the database is shared by all threads and guarded
-// by its own lock), so nothing drawn changes; the first text merely finds them done, or waits for
-// the rest.
+// The font work every start does before its first text, done on a thread of its own: the system's
+// font configuration is loaded while the toolkit connects to the display, and the toolkit's font
+// database is filled from it while the window is built. On the main thread the two are more than
+// half of a bare window's instructions to its first frame. Both are the very steps the toolkit
+// would take at its first text (the database is shared by all threads and guarded by its own lock),
+// so nothing drawn changes; the first text merely finds them done, or waits for the rest.
 #pragma once
 
 #include <future>
