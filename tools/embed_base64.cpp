@@ -4,9 +4,10 @@
 // Build step: writes a C++ source that holds files as standard base64 text constants.
 // Usage: embed_base64 OUT.cpp HEADER NAME=FILE [NAME=FILE ...]
 // The output is rewritten only when its content changes, so rebuilds stay quiet.
+#include "generated_file.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -50,12 +51,7 @@ int main(int argc, char **argv)
         source += ";\n";
     }
 
-    QFile existing(out_path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == source)
-        return 0;
-    existing.close();
-    QSaveFile out(out_path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(source) != source.size() || !out.commit())
+    if (write_if_changed(out_path, source))
         return fail("cannot write", out_path, 1);
     return 0;
 }

@@ -9,13 +9,14 @@
 //
 // A picture that does not decode is written as none prepared, and the program then decodes it
 // at start-up as it would without this step. The output is rewritten only when it changes.
+#include "generated_file.h"
 #include "pictures.h"
 
 #include <QByteArray>
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -100,13 +101,7 @@ int main(int argc, char **argv)
                               "\nnamespace {\n" +
                               out.pixel_arrays + "\n} // namespace\n" + out.records;
 
-    const QString out_path = QString::fromLocal8Bit(argv[1]);
-    QFile existing(out_path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == source)
-        return 0;
-    existing.close();
-    QSaveFile file(out_path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(source) != source.size() || !file.commit()) {
+    if (write_if_changed(QString::fromLocal8Bit(argv[1]), source)) {
         std::fprintf(stderr, "prepare_pictures: cannot write %s\n", argv[1]);
         return 1;
     }

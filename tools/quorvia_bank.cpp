@@ -9,6 +9,7 @@
 #include "bank_json.h"
 #include "bank_lint.h"
 #include "bank_loader.h"
+#include "generated_file.h"
 #include "question_preview.h"
 #include "runtime_dir_notice.h"
 #include "screen_lint.h"
@@ -22,7 +23,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
-#include <QSaveFile>
 
 #include <array>
 #include <clocale>
@@ -140,24 +140,11 @@ QByteArray embedded_source(const QByteArray &base64, const QString &input_name)
     return source;
 }
 
-// Replaces `path` by `content` at once: a reader sees the old file or the new one, never part.
-void write_atomically(const QString &path, const QByteArray &content)
+// The file's writing, or the reason it failed as the bank tool reports it.
+void write_or_fail(const std::optional<QString> &failure, const QString &path)
 {
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size() || !out.commit())
-        throw BankError(QStringLiteral("%1: cannot write: %2").arg(path, out.errorString()));
-}
-
-// Writes `content` to `path` atomically, and not at all when the file already holds it, so
-// that an unchanged bank does not make the build recompile.
-void write_if_changed(const QString &path, const QByteArray &content)
-{
-    QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == content)
-        return;
-    existing.close();
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    write_atomically(path, content);
+    if (failure)
+        throw BankError(QStringLiteral("%1: cannot write: %2").arg(path, *failure));
 }
 
 int check(const QString &input)
@@ -304,7 +291,7 @@ int preview(const QString &input, const QString &number, const QString &output,
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !screen.grab().save(&buffer, "PNG"))
         throw BankError(QStringLiteral("%1: cannot encode the picture as PNG").arg(output));
-    write_atomically(output, png);
+    write_or_fail(write_atomically(output, png), output);
     return 0;
 }
 
@@ -331,7 +318,7 @@ int convert(const QString &input, const QString &output)
         }
         content = bank_to_csv(loaded.bank, input);
     }
-    write_atomically(output, content);
+    write_or_fail(write_atomically(output, content), output);
     return 0;
 }
 
@@ -398,8 +385,10 @@ int main(int argc, char **argv)
             return convert(input, QFile::decodeName(argv[3]));
         if (command == "embed" && argc == 4) {
             const QByteArray base64 = bank_to_compact_json(load_bank_file(input).bank).toBase64();
-            write_if_changed(QFile::decodeName(argv[3]),
-                             embedded_source(base64, QFileInfo(input).fileName()));
+            const QString output = QFile::decodeName(argv[3]);
+            write_or_fail(
+                write_if_changed(output, embedded_source(base64, QFileInfo(input).fileName())),
+                output);
             return 0;
         }
     } catch (const BankError &error) {
