@@ -6,18 +6,26 @@
 # Idempotent: when everything is present it only asks dpkg and returns.
 set -euo pipefail
 
+# The few packages whose names differ between the releases the project is built on.
+. /etc/os-release
+case ${VERSION_CODENAME:-} in
+  bookworm) clang_runtime=libclang-rt-14-dev ;; # Debian 12: clang 14
+  *) clang_runtime=libclang-rt-19-dev ;;        # Debian 13: clang 19
+esac
+
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config git
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-dejavu-core fontconfig libfontconfig-dev fonts-wqy-microhei
   xvfb xauth xdotool openbox wmctrl x11-utils
-  weston qt6-wayland locales
+  weston wayland-utils qt6-wayland locales
   mutter kwin-wayland kwin-style-breeze
   desktop-file-utils appstream dpkg-dev file dbus-daemon dbus-bin at-spi2-core
   lintian man-db reuse
   python3-pyatspi orca speech-dispatcher
+  pulseaudio espeak-ng speech-dispatcher-espeak-ng
   libbenchmark-dev libx11-dev libxdamage-dev
-  clang libclang-rt-14-dev clang-format
+  clang "$clang_runtime" clang-format
 )
 
 missing=()
