@@ -8,9 +8,10 @@ set -euo pipefail
 
 # The few packages whose names differ between the releases the project is built on.
 . /etc/os-release
+# On Debian 12 the test command also makes a Debian 13 root (scripts/debian13-root.sh).
 case ${VERSION_CODENAME:-} in
-  bookworm) clang_runtime=libclang-rt-14-dev ;; # Debian 12: clang 14
-  *) clang_runtime=libclang-rt-19-dev ;;        # Debian 13: clang 19
+  bookworm) clang_runtime=libclang-rt-14-dev release_tools=(debootstrap) ;; # Debian 12: clang 14
+  *) clang_runtime=libclang-rt-19-dev release_tools=() ;;                   # Debian 13: clang 19
 esac
 
 packages=(
@@ -26,6 +27,7 @@ packages=(
   pulseaudio espeak-ng speech-dispatcher-espeak-ng
   libbenchmark-dev libx11-dev libxdamage-dev
   clang "$clang_runtime" clang-format
+  "${release_tools[@]}"
 )
 
 missing=()

@@ -4,37 +4,60 @@
 
 # Installs what is missing, builds and runs the whole test suite through CTest, then runs it
 # again under a German locale, then in a sanitizer build, and fuzzes the bank loaders for a
-# minute each.
+# minute each. On Debian 12 the build, the suite and the German-locale stage then run again in
+# a Debian 13 root (Qt 6.8), which is made on the first run and kept outside the checkout.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup-deps.sh
-# The set-up has installed the screen reader's tools and the Wayland compositors: the AT-SPI
-# test and the Wayland tests under weston, mutter and KWin must run, not skip.
-export QUORVIA_A11Y_REQUIRED=1 QUORVIA_COMPOSITORS_REQUIRED=1
-# Every C++ file must be as .clang-format makes it.
-bash scripts/check-format.sh
-
-# The benchmarks are built too, and CTest runs each once briefly (label "bench"): a smoke
-# run that fails on an error, never on a time.
-bash scripts/build.sh default
-ctest --preset default -j"$(nproc)"
-
-# Further stages; any failure ends the script with it.
 stage() { printf '\n== %s\n' "$*"; }
 
-# The window and the rules must read the same on a desktop whose language writes a decimal
-# comma: the German locale is compiled into the build directory and the unit and ui suites run
-# again under it.
-stage "locale: the unit and ui suites again under de_DE.UTF-8"
-locale_dir=$PWD/build/locale
-bash scripts/make-locale.sh "$locale_dir"
-LOCPATH=$locale_dir LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 \
-  ctest --preset default -L 'unit|ui' -j"$(nproc)"
+bash scripts/setup-deps.sh
+# Every C++ file must be as .clang-format makes it; clang-format 14 (Debian 12) is the reference.
+bash scripts/check-format.sh
+
+. /etc/os-release
+second_platform=0
+if [ "${VERSION_CODENAME:-}" = bookworm ] && [ "${QUORVIA_SKIP_DEBIAN13:-0}" != 1 ]; then
+  second_platform=1
+fi
+
+# Making the Debian 13 root mostly waits for the mirror and the disk: it runs beside the stages
+# on this machine, which mostly use the processors.
+root_log=$PWD/build/debian13-root.log
+root_pid=
+end_root_preparation() {
+  if [ -n "$root_pid" ]; then
+    kill "$root_pid" 2>/dev/null || true
+    wait "$root_pid" 2>/dev/null || true
+  fi
+}
+if [ $second_platform = 1 ]; then
+  mkdir -p build
+  bash scripts/debian13-root.sh prepare >"$root_log" 2>&1 &
+  root_pid=$!
+  trap end_root_preparation EXIT
+fi
+
+qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
+stage "Debian ${VERSION_ID:-?} (Qt ${qt_version%%+*}): build, tests, German locale"
+bash scripts/test-platform.sh
 
 stage "sanitizers: the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer"
 bash scripts/build.sh asan
-ctest --preset asan -j"$(nproc)"
+QUORVIA_A11Y_REQUIRED=1 QUORVIA_COMPOSITORS_REQUIRED=1 ctest --preset asan -j"$(nproc)"
 
 stage "fuzzing: each bank loader target for ${QUORVIA_FUZZ_SECONDS:-60} s"
 bash scripts/fuzz.sh "${QUORVIA_FUZZ_SECONDS:-60}"
+
+if [ $second_platform = 1 ]; then
+  stage "Debian 13 (Qt 6.8): the root, then build, tests, German locale"
+  status=0
+  wait "$root_pid" || status=$?
+  root_pid=
+  if [ $status -ne 0 ]; then
+    tail -n 40 "$root_log" >&2
+    echo "test.sh: making the Debian 13 root failed ($root_log)" >&2
+    exit $status
+  fi
+  bash scripts/debian13-root.sh run bash scripts/test-platform.sh
+fi

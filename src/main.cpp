@@ -5,7 +5,7 @@
 #include "bank_error.h"
 #include "font_warm_up.h"
 #include "quorvia_app.h"
-#include "runtime_dir_notice.h"
+#include "toolkit_notices.h"
 
 #include <QApplication>
 
@@ -39,7 +39,7 @@ int main(int argc, char **argv)
 {
     // The program takes no options: Qt sees only the program name.
     int qt_argc = argc > 0 ? 1 : 0;
-    drop_runtime_dir_notice();
+    drop_toolkit_notices();
     FontWarmUp fonts; // on a second core, while the toolkit starts and the window is built
     QApplication app(qt_argc, argv);
     fonts.toolkit_ready();

@@ -11,10 +11,10 @@
 #include "bank_loader.h"
 #include "generated_file.h"
 #include "question_preview.h"
-#include "runtime_dir_notice.h"
 #include "screen_lint.h"
 #include "show_correct.h"
 #include "theme.h"
+#include "toolkit_notices.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -345,7 +345,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
         qunsetenv("QT_SCALE_FACTOR");
         qunsetenv("QT_SCREEN_SCALE_FACTORS");
-        drop_runtime_dir_notice();
+        drop_toolkit_notices();
         app = std::make_unique<QApplication>(qt_argc, argv);
         std::setlocale(LC_ALL, "C");
     }

@@ -22,6 +22,8 @@ class QScrollArea;
 /// otherwise the letter in its place and the answer after it as its fit says, the whole answer
 /// in the tooltip when shortened.
 class AnswerButton : public QPushButton {
+    // Its own meta-object: Qt 6.8 builds findChildren<AnswerButton *>() only for a Q_OBJECT.
+    Q_OBJECT
   public:
     AnswerButton(const QString &letter, const QString &answer, QWidget *parent);
 
@@ -40,6 +42,7 @@ class AnswerButton : public QPushButton {
 /// The question's label; it lays its text out as a word-wrapped label does, or, when told,
 /// breaks a word that is wider than the line.
 class QuestionLabel : public QLabel {
+    Q_OBJECT
   public:
     using QLabel::QLabel;
 

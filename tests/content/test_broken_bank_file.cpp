@@ -6,10 +6,12 @@
 // outside a desktop session, where the toolkit would add a notice about its runtime directory;
 // the toolkit's real warnings still get through.
 #include "program_with_bank.h"
+#include "toolkit_notices.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,7 +52,10 @@ class TestBrokenBankFile : public QObject {
   private Q_SLOTS:
     void one_message_everywhere_data();
     void one_message_everywhere();
+    void real_toolkit_warnings_still_show_data();
     void real_toolkit_warnings_still_show();
+    void locale_notice_is_recognised_data();
+    void locale_notice_is_recognised();
 };
 
 void TestBrokenBankFile::one_message_everywhere_data()
@@ -95,21 +100,82 @@ void TestBrokenBankFile::one_message_everywhere()
     QCOMPARE(started.status, 1);
 }
 
+void TestBrokenBankFile::real_toolkit_warnings_still_show_data()
+{
+    QTest::addColumn<QString>("runtime_dir"); // "<file>" for a regular file in its place
+    QTest::addColumn<bool>("reported");
+
+    QTest::newRow("not set: the notice is dropped") << QString() << false;
+    QTest::newRow("a file in its place: a fault, reported") << u"<file>"_s << true;
+}
+
 void TestBrokenBankFile::real_toolkit_warnings_still_show()
 {
-    // A runtime directory that others may read is a fault the toolkit reports; it stays.
-    QTemporaryDir runtime_dir;
-    QVERIFY(runtime_dir.isValid());
-    QVERIFY(QFile::setPermissions(runtime_dir.path(),
-                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                      QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                                      QFileDevice::ExeGroup));
-    const Run linted = run(QStringLiteral(QUORVIA_BANK_TOOL),
-                           {u"lint"_s, QStringLiteral(QUORVIA_FIXTURES_DIR "/one_question.json")},
-                           runtime_dir.path());
-    QCOMPARE(linted.status, 0);
-    QVERIFY2(linted.err.startsWith("QStandardPaths: wrong permissions on runtime directory"),
-             linted.err.constData());
+    // The filter drops the toolkit's notice that no runtime directory is set, and only that:
+    // the toolkit's own check of a runtime directory that is unusable still reaches the user.
+    // The toolkit is asked in this process, whichever of its versions checks the directory at
+    // start-up and whichever does not.
+    QFETCH(QString, runtime_dir);
+    QFETCH(bool, reported);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    if (runtime_dir == u"<file>") {
+        runtime_dir = dir.filePath(u"runtime"_s);
+        QFile file(runtime_dir);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+    if (runtime_dir.isEmpty())
+        qunsetenv("XDG_RUNTIME_DIR");
+    else
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime_dir));
+
+    static QStringList passed_on;
+    passed_on.clear();
+    const QtMessageHandler test_handler =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &message) {
+            passed_on.append(message);
+        });
+    drop_toolkit_notices(); // passes on to the recording handler
+    QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    qInstallMessageHandler(test_handler);
+    qputenv("XDG_RUNTIME_DIR", saved);
+
+    if (reported) {
+        QCOMPARE(passed_on.size(), 1);
+        QVERIFY2(passed_on[0].startsWith(u"QStandardPaths: "), qPrintable(passed_on[0]));
+        QVERIFY(!is_toolkit_notice(passed_on[0]));
+    } else {
+        QVERIFY2(passed_on.isEmpty(), qPrintable(passed_on.join(u'\n')));
+    }
+}
+
+void TestBrokenBankFile::locale_notice_is_recognised_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("notice");
+
+    QTest::newRow("not UTF-8, switched")
+        << u"Detected locale \"C\" with character encoding \"ANSI_X3.4-1968\", which is not "
+           "UTF-8.\nQt depends on a UTF-8 locale, and has switched to \"C.UTF-8\" instead.\nIf "
+           "this causes problems, reconfigure your locale. See the locale(1) manual for more "
+           "information."_s
+        << true;
+    QTest::newRow("runtime directory not set")
+        << u"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'"_s << true;
+    QTest::newRow("runtime directory's permissions")
+        << u"QStandardPaths: wrong permissions on runtime directory /run/x, 0750 instead of 0700"_s
+        << false;
+    QTest::newRow("another locale message")
+        << u"Detected locale \"C\" with character encoding \"ANSI_X3.4-1968\""_s << false;
+}
+
+void TestBrokenBankFile::locale_notice_is_recognised()
+{
+    // The filter knows the notices by their words; anything else is passed on.
+    QFETCH(QString, message);
+    QFETCH(bool, notice);
+    QCOMPARE(is_toolkit_notice(message), notice);
 }
 
 QTEST_GUILESS_MAIN(TestBrokenBankFile)

@@ -47,8 +47,9 @@ kwin) program=kwin_wayland package=kwin-wayland ;;
   ;;
 esac
 command -v "$program" >/dev/null 2>&1 || missing "$program is not installed (package $package)"
-# weston-info tells when any of the compositors is ready.
-command -v weston-info >/dev/null 2>&1 || missing "weston-info is not installed (package weston)"
+# wayland-info tells when any of the compositors is ready (weston 14 no longer ships the
+# weston-info it replaces).
+command -v wayland-info >/dev/null 2>&1 || missing "wayland-info is not installed (package wayland-utils)"
 command -v dbus-daemon >/dev/null 2>&1 || missing "dbus-daemon is not installed (package dbus-daemon)"
 if [ -n "${QUORVIA_QT_PLATFORMS:-}" ] && [ ! -e "$QUORVIA_QT_PLATFORMS/libqwayland-generic.so" ]; then
   missing "Qt's Wayland platform plugin is not installed (package qt6-wayland)"
@@ -148,7 +149,7 @@ unset DISPLAY
 ready=0
 for _ in $(seq 200); do
   check_alive "${pids[-1]}" "$compositor"
-  if [ -S "$runtime/$socket" ] && weston-info 2>/dev/null | grep -q xdg_wm_base; then
+  if [ -S "$runtime/$socket" ] && wayland-info 2>/dev/null | grep -q xdg_wm_base; then
     ready=1
     break
   fi

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "runtime_dir_notice.h"
+#include "toolkit_notices.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -14,11 +14,7 @@ QtMessageHandler g_next_handler = nullptr;
 
 void filter_message(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    // Only the notice itself: a runtime directory with the wrong owner or permissions, which
-    // the toolkit also reports under "QStandardPaths:", still gets through.
-    if (type == QtWarningMsg &&
-        message.startsWith(QLatin1StringView("QStandardPaths: XDG_RUNTIME_DIR not set, "
-                                             "defaulting to ")))
+    if (type == QtWarningMsg && is_toolkit_notice(message))
         return;
     if (g_next_handler) {
         g_next_handler(type, context, message);
@@ -29,7 +25,14 @@ void filter_message(QtMsgType type, const QMessageLogContext &context, const QSt
 
 } // namespace
 
-void drop_runtime_dir_notice()
+bool is_toolkit_notice(QStringView message)
+{
+    return message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to ") ||
+           (message.startsWith(u"Detected locale \"") &&
+            message.contains(u"Qt depends on a UTF-8 locale, and has switched to"));
+}
+
+void drop_toolkit_notices()
 {
     g_next_handler = qInstallMessageHandler(filter_message);
 }
