@@ -123,6 +123,11 @@ run() {
   return $status
 }
 
+# One run at a time: each lays a fresh copy of the tree into the root.
+mkdir -p "$(dirname "$root")"
+exec 9>"$root.lock"
+flock 9
+
 case ${1:-} in
   prepare) prepare ;;
   run)

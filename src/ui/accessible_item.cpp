@@ -33,8 +33,12 @@ QAccessibleInterface *accessible_item(const QString &, QObject *object)
         return nullptr;
     if (object->property(ITEM_PROPERTY).toBool())
         return new AccessibleItem(static_cast<QWidget *>(object));
+    // A section, not a grouping (a panel on the bus): Orca 48 reads a focused panel's name only
+    // when the focus comes from outside every other panel, so a screen arriving from the last
+    // one's group was met with silence; a section it reads by its name, whatever came before,
+    // and leaving one adds nothing.
     if (object->property(GROUP_PROPERTY).toBool())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Section);
     return nullptr;
 }
 

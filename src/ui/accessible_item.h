@@ -13,6 +13,6 @@ class QWidget;
 /// and without children: its labels are not read again on their own. Painting is not affected.
 void make_accessible_item(QWidget *item, const QString &name);
 
-/// Makes `group` a named group (a panel) for assistive technology; its children stay in the tree.
+/// Makes `group` a named group (a section) for assistive technology; its children stay in the tree.
 /// Focused, it is read by its name followed by the texts inside it.
 void make_accessible_group(QWidget *group, const QString &name);

@@ -29,7 +29,11 @@ bool is_toolkit_notice(QStringView message)
 {
     return message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to ") ||
            (message.startsWith(u"Detected locale \"") &&
-            message.contains(u"Qt depends on a UTF-8 locale, and has switched to"));
+            message.contains(u"Qt depends on a UTF-8 locale, and has switched to")) ||
+           // Qt 6.8's accessibility bridge, about what a screen reader asks: an object of a
+           // screen that has just been left, and an event kind the bridge does not send.
+           message.startsWith(u"Could not find accessible on path: ") ||
+           message.startsWith(u"Subscription string not handled: ");
 }
 
 void drop_toolkit_notices()

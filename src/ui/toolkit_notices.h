@@ -10,8 +10,10 @@
 /// True for a toolkit message that reports an environment the toolkit has already adapted to,
 /// not a fault: XDG_RUNTIME_DIR not set (it then uses a directory of its own; outside a desktop
 /// session that is expected), and, from Qt 6.5 on, a locale that is not UTF-8 (it then
-/// switches to a UTF-8 one). A runtime directory with the wrong owner or permissions, which
-/// the toolkit reports under the same "QStandardPaths:", is a fault and not such a notice.
+/// switches to a UTF-8 one); and, from Qt 6.8 on, the accessibility bridge's notes on what a
+/// screen reader asks for (an object of a screen already left, an event kind it does not send).
+/// A runtime directory with the wrong owner or permissions, which the toolkit reports under the
+/// same "QStandardPaths:", is a fault and not such a notice.
 bool is_toolkit_notice(QStringView message);
 
 /// From now on, drops the notices above; every other message goes on to the handler installed

@@ -434,12 +434,18 @@ class Reader:
         return None
 
 
+# at-spi2-core 2.56 (Debian 13) names the push-button role "button"; 2.46 (Debian 12) says
+# "push button", and so do the Orca versions that read it.
+ROLE_NAMES = {"push button": "button"}
+BUTTON_SAID = r"(?:push )?button"
+
+
 class Item:
     """One object a screen reader reads: a named object without children."""
 
     def __init__(self, reader, node):
         self.node = node
-        self.role = node.getRoleName()
+        self.role = ROLE_NAMES.get(node.getRoleName(), node.getRoleName())
         self.name = node.name
         self.description = node.description
         extents = node.queryComponent().getExtents(reader.pyatspi.DESKTOP_COORDS)
@@ -612,7 +618,7 @@ class Player:
         press(self.session, *keys)
         time.sleep(QUIET_S)
         said = " | ".join(self.transcript.since(mark))
-        check(not re.search(r"CORRECT|WRONG|TRAINING COMPLETE|Quorvia|dialog|push button",
+        check(not re.search(r"CORRECT|WRONG|TRAINING COMPLETE|Quorvia|dialog|button",
                             said, re.IGNORECASE),
               "%s: Orca said %r" % (what, said))
         check(screen_probe(), "%s changed the screen" % what)
@@ -695,7 +701,7 @@ def run(program, bank_path, show_correct, scratch):
         items = player.screen()
         check_reading_order("welcome", items)
         show("welcome", items)
-        on_welcome = lambda: find(player.screen(), "START TRAINING", "push button")
+        on_welcome = lambda: find(player.screen(), "START TRAINING", "button")
 
         # Return and Space land on the screen itself, not on START TRAINING.
         player.nothing_happens(["Return", "space", "a"], "Return, Space or A on arrival",
@@ -709,7 +715,7 @@ def run(program, bank_path, show_correct, scratch):
         slider = next(item for item in items if item.role == "slider")
         check(slider.value == LEVEL and find(items, "Mastery level: %d" % LEVEL),
               "the slider reads %s after two Left keys: %s" % (slider.value, names(items)))
-        player.step(["Tab"], "START TRAINING", [r"START TRAINING\W+push button"])
+        player.step(["Tab"], "START TRAINING", [r"START TRAINING\W+" + BUTTON_SAID])
 
         # The first question is read as it appears.
         mark = transcript.mark()
@@ -754,7 +760,7 @@ def run(program, bank_path, show_correct, scratch):
 
         results(player, mark)
         # START NEW SESSION, reached by Tab, leads to the welcome screen, which is read.
-        player.step(["Tab"], "START NEW SESSION", [r"START NEW SESSION\W+push button"])
+        player.step(["Tab"], "START NEW SESSION", [r"START NEW SESSION\W+" + BUTTON_SAID])
         player.step(["Return"], "the welcome screen again", [r"\bQuorvia\b"])
         reader.wait_for("the welcome screen", on_welcome)
 
@@ -803,8 +809,8 @@ def popup(player, app, mark):
     show("popup (dialog %r)" % dialog.name, items)
     player.nothing_happens(["Return", "space"], "Return or Space as the popup opens",
                            lambda: reader.child(app, "dialog") is not None)
-    player.step(["Tab"], "OPEN WEBSITE", [r"OPEN WEBSITE\W+push button"])
-    player.step(["Tab"], "CONTINUE", [r"CONTINUE\W+push button"])
+    player.step(["Tab"], "OPEN WEBSITE", [r"OPEN WEBSITE\W+" + BUTTON_SAID])
+    player.step(["Tab"], "CONTINUE", [r"CONTINUE\W+" + BUTTON_SAID])
 
 
 def results(player, mark):
@@ -813,7 +819,7 @@ def results(player, mark):
     player.transcript.wait_for("the results", mark, [r"TRAINING COMPLETE", quietly(rating)] +
                                [quietly(statistic) for statistic in statistics])
     items = player.reader.wait_for("the results screen", lambda: (
-        lambda items: items if find(items, "START NEW SESSION", "push button") else None)(
+        lambda items: items if find(items, "START NEW SESSION", "button") else None)(
             player.screen()))
     check_reading_order("results", items)
     check(names(items)[1:3] == ["TRAINING COMPLETE", rating],

@@ -54,8 +54,8 @@ class TestBrokenBankFile : public QObject {
     void one_message_everywhere();
     void real_toolkit_warnings_still_show_data();
     void real_toolkit_warnings_still_show();
-    void locale_notice_is_recognised_data();
-    void locale_notice_is_recognised();
+    void notices_are_recognised_data();
+    void notices_are_recognised();
 };
 
 void TestBrokenBankFile::one_message_everywhere_data()
@@ -150,7 +150,7 @@ void TestBrokenBankFile::real_toolkit_warnings_still_show()
     }
 }
 
-void TestBrokenBankFile::locale_notice_is_recognised_data()
+void TestBrokenBankFile::notices_are_recognised_data()
 {
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("notice");
@@ -166,11 +166,14 @@ void TestBrokenBankFile::locale_notice_is_recognised_data()
     QTest::newRow("runtime directory's permissions")
         << u"QStandardPaths: wrong permissions on runtime directory /run/x, 0750 instead of 0700"_s
         << false;
+    QTest::newRow("a screen reader asks for a gone object")
+        << u"Could not find accessible on path: \"/org/a11y/atspi/accessible/2147483663\""_s
+        << true;
     QTest::newRow("another locale message")
         << u"Detected locale \"C\" with character encoding \"ANSI_X3.4-1968\""_s << false;
 }
 
-void TestBrokenBankFile::locale_notice_is_recognised()
+void TestBrokenBankFile::notices_are_recognised()
 {
     // The filter knows the notices by their words; anything else is passed on.
     QFETCH(QString, message);

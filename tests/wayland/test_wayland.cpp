@@ -20,10 +20,20 @@ namespace {
 QStringList messages;
 QtMessageHandler earlier_handler = nullptr;
 
+// Qt 6.8's own text-input diagnostic when mutter 48 sends the text input's leave for a window
+// that is already gone: the toolkit talking about itself as the window closes, nothing the
+// program did or a user sees.
+bool is_toolkit_text_input_leave(const QMessageLogContext &context, const QString &text)
+{
+    return qstrcmp(context.category, "qt.qpa.wayland.textinput") == 0 &&
+           text.contains(u"Got leave event for surface 0x0");
+}
+
 // Records warnings and worse from Qt and the program, then passes them on to the test log.
 void record_message(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg)
+    if ((type == QtWarningMsg || type == QtCriticalMsg || type == QtFatalMsg) &&
+        !is_toolkit_text_input_leave(context, text))
         messages.append(text);
     if (earlier_handler)
         earlier_handler(type, context, text);

@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "qt_compat.h"
+
+#include <QAccessible>
+#include <QString>
+
+namespace qt_compat {
+
+bool announce(QObject *source, const QString &text)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(source, text);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+    return true;
+#else
+    Q_UNUSED(source);
+    Q_UNUSED(text);
+    return false;
+#endif
+}
+
+} // namespace qt_compat
