@@ -15,6 +15,7 @@ namespace {
 // keeps the widget classes unchanged.
 constexpr char ITEM_PROPERTY[] = "accessibleItem";
 constexpr char GROUP_PROPERTY[] = "accessibleGroup";
+constexpr char SPOKEN_LINE_PROPERTY[] = "accessibleSpokenLine";
 
 class AccessibleItem : public QAccessibleWidget {
   public:
@@ -35,6 +36,11 @@ QAccessibleInterface *accessible_item(const QString &, QObject *object)
         return new AccessibleItem(static_cast<QWidget *>(object));
     if (object->property(GROUP_PROPERTY).toBool())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
+    // A screen reader says a focused label's role after its name ("Wrong. label"), and the
+    // next question waits behind every syllable of it. A client area (a "filler" to AT-SPI) is
+    // a role whose name Orca leaves unsaid, so it reads the name alone.
+    if (object->property(SPOKEN_LINE_PROPERTY).toBool())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Client);
     return nullptr;
 }
 
@@ -54,6 +60,12 @@ void make_accessible_item(QWidget *item, const QString &name)
     // Marked before it is named: naming it may already create its interface.
     item->setProperty(ITEM_PROPERTY, true);
     item->setAccessibleName(name);
+}
+
+void make_spoken_line(QWidget *line)
+{
+    install_factory();
+    line->setProperty(SPOKEN_LINE_PROPERTY, true);
 }
 
 void make_accessible_group(QWidget *group, const QString &name)

@@ -13,6 +13,10 @@ class QWidget;
 /// and without children: its labels are not read again on their own. Painting is not affected.
 void make_accessible_item(QWidget *item, const QString &name);
 
+/// Makes `line`, a label whose name the screen sets to what it announces, one that a screen reader
+/// says by its name alone when it takes the focus, with no role word after it.
+void make_spoken_line(QWidget *line);
+
 /// Makes `group` a named group (a panel) for assistive technology; its children stay in the tree.
 /// Focused, it is read by its name followed by the texts inside it.
 void make_accessible_group(QWidget *group, const QString &name);

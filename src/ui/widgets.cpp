@@ -210,9 +210,9 @@ LinkLabel *make_website_link(QWidget *parent)
     return link;
 }
 
-void announce(QLabel *label)
+void announce(QLabel *label, const QString &words)
 {
-    label->setAccessibleName(label->text());
+    label->setAccessibleName(words);
     // Screen readers read what takes the focus; an alert or a label's new name they pass over.
     // Only the keyboard path's own Tab reaches a control, so no click focuses the label either.
     label->setFocusPolicy(Qt::TabFocus);

@@ -96,9 +96,9 @@ void open_website();
 /// The academy website's address as a link, 13 bold in teal, that opens the website.
 LinkLabel *make_website_link(QWidget *parent);
 
-/// Gives `label` its current text as accessible name and moves the focus to it, so that screen
-/// readers read it out now.
-void announce(QLabel *label);
+/// Gives `label` the accessible name `words` and moves the focus to it, so that screen readers
+/// say them now.
+void announce(QLabel *label, const QString &words);
 
 /// Sets a label's text colour.
 void set_text_color(QWidget *widget, const QColor &color);
