@@ -66,6 +66,10 @@ void make_spoken_line(QWidget *line)
 {
     install_factory();
     line->setProperty(SPOKEN_LINE_PROPERTY, true);
+    // A label's first text already made its interface, a plain label's; dropped, the next one
+    // asked for comes from the factory.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(line))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 void make_accessible_group(QWidget *group, const QString &name)
