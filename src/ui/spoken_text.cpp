@@ -10,13 +10,17 @@
 
 namespace {
 
-// Ends a sentence unless its own punctuation already does; a screen reader pauses there.
+// Ends a sentence unless its own punctuation already does; a screen reader pauses there. A
+// colon, semicolon or comma at the end gives way to the full stop: said, it would be a word.
 QString sentence(const QString &text)
 {
     static const QRegularExpression closed(QStringLiteral("[.!?\u2026]$"));
+    static const QRegularExpression open_end(QStringLiteral("[:;,]+$"));
     if (text.isEmpty() || closed.match(text).hasMatch())
         return text;
-    return text + QLatin1Char('.');
+    QString ended = text;
+    ended.remove(open_end);
+    return ended + QLatin1Char('.');
 }
 
 QString caption(Statistic statistic)
