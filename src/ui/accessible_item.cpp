@@ -15,6 +15,7 @@ namespace {
 // keeps the widget classes unchanged.
 constexpr char ITEM_PROPERTY[] = "accessibleItem";
 constexpr char GROUP_PROPERTY[] = "accessibleGroup";
+constexpr char SPOKEN_LINE_PROPERTY[] = "accessibleSpokenLine";
 
 class AccessibleItem : public QAccessibleWidget {
   public:
@@ -39,6 +40,11 @@ QAccessibleInterface *accessible_item(const QString &, QObject *object)
     // and leaving one adds nothing.
     if (object->property(GROUP_PROPERTY).toBool())
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Section);
+    // A screen reader says a focused label's role after its name ("Wrong. label"), and the
+    // next question waits behind every syllable of it. A client area (a "filler" to AT-SPI) is
+    // a role whose name Orca leaves unsaid, so it reads the name alone.
+    if (object->property(SPOKEN_LINE_PROPERTY).toBool())
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Client);
     return nullptr;
 }
 
@@ -60,9 +66,20 @@ void make_accessible_item(QWidget *item, const QString &name)
     item->setAccessibleName(name);
 }
 
-void make_accessible_group(QWidget *group, const QString &name)
+void make_spoken_line(QWidget *line)
+{
+    install_factory();
+    line->setProperty(SPOKEN_LINE_PROPERTY, true);
+    // A label's first text already made its interface, a plain label's; dropped, the next one
+    // asked for comes from the factory.
+    if (QAccessibleInterface *made = QAccessible::queryAccessibleInterface(line))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+void make_accessible_group(QWidget *group, const QString &name, const QString &description)
 {
     install_factory();
     group->setProperty(GROUP_PROPERTY, true);
     group->setAccessibleName(name);
+    group->setAccessibleDescription(description);
 }

@@ -7,6 +7,7 @@
 #include "keyboard_path.h"
 #include "popup_title_bar.h"
 #include "quorvia_app.h"
+#include "spoken_text.h"
 #include "theme.h"
 #include "widgets.h"
 
@@ -124,6 +125,7 @@ void QuorviaApp::show_info_popup(int popup_number, std::function<void()> on_cont
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     text->setMaximumWidth(460);
+    text->setAccessibleName(spoken_fact(message));
     add_spaced(stack, text, {.below = 8, .left = 24, .right = 24});
 
     add_spaced(stack, make_website_link(popup), {.below = 16}, Qt::AlignHCenter);

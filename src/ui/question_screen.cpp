@@ -10,12 +10,15 @@
 #include "keyboard_path.h"
 #include "quote_format.h"
 #include "scoring_rules.h"
+#include "spoken_text.h"
 #include "theme.h"
 #include "widgets.h"
 
 #include <QBoxLayout>
 #include <QPushButton>
 #include <QStyle>
+
+#include <algorithm>
 
 using namespace theme;
 
@@ -30,33 +33,31 @@ QVBoxLayout *bare_stack(QWidget *parent)
 }
 
 // One statistic of the header: a caption over its value, on a grey (or, highlighted, gold)
-// rounded badge, read as one item ("Score: 35"). Badges are added from left to right, so screen
+// rounded badge, read as one item ("Score, 35"). Badges are added from left to right, so screen
 // readers list them in the order they are seen.
-void add_stat_badge(QWidget *parent, const QString &label, const QString &value,
-                    const QColor &color, bool highlight = false, bool big = false)
+void add_stat_badge(QWidget *parent, Statistic statistic, const QString &label,
+                    const QString &value, const QColor &color, bool highlight = false,
+                    bool big = false)
 {
     auto *badge = new RoundedBox(highlight ? GOLD_BG : BADGE_GREY, 10, {}, 0, parent);
     QVBoxLayout *inner = bare_stack(badge);
     inner->setContentsMargins(12, 6, 12, 6);
     inner->addWidget(make_label(label, 9, true, TEXT_LIGHT, badge), 0, Qt::AlignHCenter);
     inner->addWidget(make_label(value, big ? 20 : 17, true, color, badge), 0, Qt::AlignHCenter);
-    make_accessible_item(badge,
-                         label.left(1) + label.mid(1).toLower() + QStringLiteral(": ") + value);
+    make_accessible_item(badge, spoken_statistic(statistic, value));
     static_cast<QHBoxLayout *>(parent->layout())->addWidget(badge, 0, Qt::AlignVCenter);
 }
 
-AnswerButton *make_answer_button(const QString &letter, const QString &answer, QWidget *parent)
+AnswerButton *make_answer_button(int index, const QString &answer, QWidget *parent)
 {
-    auto *button = new AnswerButton(letter, answer, parent);
+    auto *button = new AnswerButton(answer_letter(index), answer, parent);
     button->setProperty("outcome", QStringLiteral("idle"));
     button->setFont(theme::font(ANSWER_PIXEL_SIZE, false));
     button->setFixedHeight(ANSWER_BUTTON_HEIGHT);
     button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     button->setFocusPolicy(Qt::NoFocus); // the screen makes it a keyboard stop
     button->setCursor(Qt::PointingHandCursor);
-    button->setAccessibleName(answer.isEmpty()
-                                  ? QStringLiteral("Answer %1").arg(letter)
-                                  : QStringLiteral("Answer %1: %2").arg(letter, answer));
+    button->setAccessibleName(spoken_answer(index, answer));
     return button;
 }
 
@@ -98,14 +99,16 @@ void QuorviaApp::build_stats_header(QVBoxLayout *stack, QWidget *root)
     header_row->addWidget(badges, 0, Qt::AlignVCenter);
 
     const TrainingSession &session = m_session;
-    add_stat_badge(badges, QStringLiteral("SCORE"), QString::number(session.score()), TEAL, false,
-                   true);
-    add_stat_badge(badges, QStringLiteral("STREAK"), QString::number(session.streak()), GOLD_DARK,
+    add_stat_badge(badges, Statistic::Score, QStringLiteral("SCORE"),
+                   QString::number(session.score()), TEAL, false, true);
+    add_stat_badge(badges, Statistic::Streak, QStringLiteral("STREAK"),
+                   QString::number(session.streak()), GOLD_DARK,
                    session.streak() >= STREAK_HIGHLIGHT_FROM);
-    add_stat_badge(badges, QStringLiteral("CORRECT"), QString::number(session.total_correct()),
-                   GREEN);
-    add_stat_badge(badges, QStringLiteral("WRONG"), QString::number(session.total_wrong()), RED);
-    add_stat_badge(badges, QStringLiteral("QUOTE"),
+    add_stat_badge(badges, Statistic::Correct, QStringLiteral("CORRECT"),
+                   QString::number(session.total_correct()), GREEN);
+    add_stat_badge(badges, Statistic::Wrong, QStringLiteral("WRONG"),
+                   QString::number(session.total_wrong()), RED);
+    add_stat_badge(badges, Statistic::Quote, QStringLiteral("QUOTE"),
                    quote_whole(session.success_quote()) + QLatin1Char('%'), TEXT_MEDIUM);
     add_spaced(stack, header, {.below = 12});
 }
@@ -123,8 +126,7 @@ void QuorviaApp::build_progress_card(QVBoxLayout *stack, QWidget *root)
     QLabel *learned =
         make_label(QStringLiteral("LEARNED  %1 / %2").arg(learned_count).arg(bank_total), 11, true,
                    TEXT_MEDIUM, progress);
-    learned->setAccessibleName(
-        QStringLiteral("Learned: %1 of %2 questions").arg(learned_count).arg(bank_total));
+    learned->setAccessibleName(spoken_learned(learned_count, bank_total));
     progress_row->addWidget(learned, 0, Qt::AlignVCenter);
     progress_row->addSpacing(16);
     const double fraction = bank_total > 0 ? double(learned_count) / bank_total : 0.0;
@@ -144,11 +146,14 @@ void QuorviaApp::build_question_card(QVBoxLayout *stack, QWidget *root)
     auto *banner = new RoundedBox(TEAL_BG, 12, {}, 0, card);
     auto *banner_layout = new QHBoxLayout(banner);
     banner_layout->setContentsMargins(16, 6, 16, 6);
-    banner_layout->addWidget(make_label(QStringLiteral("ROUND %1   \u00b7   QUESTION %2 OF %3")
-                                            .arg(m_session.round_number())
-                                            .arg(m_session.current_index() + 1)
-                                            .arg(m_session.current_round().size()),
-                                        11, true, TEAL, banner));
+    QLabel *round = make_label(QStringLiteral("ROUND %1   \u00b7   QUESTION %2 OF %3")
+                                   .arg(m_session.round_number())
+                                   .arg(m_session.current_index() + 1)
+                                   .arg(m_session.current_round().size()),
+                               11, true, TEAL, banner);
+    round->setAccessibleName(spoken_round(m_session.round_number(), m_session.current_index() + 1,
+                                          m_session.current_round().size()));
+    banner_layout->addWidget(round);
     add_spaced(card_stack, banner, {.above = 20, .below = 6}, Qt::AlignHCenter);
 
     m_per_q_label = make_label(QString(), 10, true, TEXT_LIGHT, card);
@@ -164,7 +169,7 @@ void QuorviaApp::build_question_card(QVBoxLayout *stack, QWidget *root)
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     text->setMaximumWidth(QUESTION_WRAP_WIDTH);
-    text->setAccessibleName(question.question);
+    text->setAccessibleName(spoken_lines(question.question));
     add_spaced(card_stack, text, {.above = 4, .below = 26, .left = 40, .right = 40});
 
     auto *button_row = new QWidget(card);
@@ -172,27 +177,26 @@ void QuorviaApp::build_question_card(QVBoxLayout *stack, QWidget *root)
     buttons->setContentsMargins(0, 5, 0, 5);
     buttons->setSpacing(10);
     QList<AnswerButton *> answer_buttons;
-    QStringList answer_names;
+    QStringList answers;
     for (int i = 0; i < 3; ++i) {
-        AnswerButton *button =
-            make_answer_button(answer_letter(i), question.answers[i], button_row);
+        AnswerButton *button = make_answer_button(i, question.answers[i], button_row);
         connect(button, &QPushButton::clicked, this, [this, i] { select_answer(i); });
         buttons->addWidget(button);
         m_answer_buttons.append(button);
         answer_buttons.append(button);
         make_keyboard_stop(button, 12);
         m_focus_chain.append(button);
-        answer_names.append(button->accessibleName());
+        answers.append(question.answers[i]);
     }
     // Arriving, a screen reader reads the question with its answers, from the group of answers.
-    make_accessible_group(button_row, question.question + QLatin1Char(' ') +
-                                          answer_names.join(QStringLiteral(", ")));
+    make_accessible_group(button_row, spoken_question_with_answers(question.question, answers));
     focus_on_arrival(button_row);
     add_spaced(card_stack, button_row, {.below = 12, .left = 48, .right = 48});
 
     m_feedback = make_label(QStringLiteral("Click an answer or press  A   B   C"), 12, false,
                             TEXT_LIGHT, card);
-    m_feedback->setAccessibleName(m_feedback->text());
+    make_spoken_line(m_feedback);
+    m_feedback->setAccessibleName(spoken_answer_hint());
     add_spaced(card_stack, m_feedback, {.above = 10, .below = 18}, Qt::AlignHCenter);
     card_stack->addStretch(1);
 
@@ -208,9 +212,7 @@ void QuorviaApp::show_slots(int correct_count)
     m_per_q_label->setText(QStringLiteral("THIS QUESTION   ") +
                            m_session.slots_text(correct_count));
     // Read as a sentence instead of the row of 1s and 0s.
-    m_per_q_label->setAccessibleName(QStringLiteral("This question: %1 of %2 correct answers")
-                                         .arg(qMin(correct_count, required))
-                                         .arg(required));
+    m_per_q_label->setAccessibleName(spoken_slots(correct_count, required));
 }
 
 void QuorviaApp::show_answer_outcome(const AnswerOutcome &outcome)
@@ -230,9 +232,12 @@ void QuorviaApp::show_answer_outcome(const AnswerOutcome &outcome)
         set_text_color(m_feedback, RED);
     }
 
-    // Read out now; the focus moves to the outcome before the buttons, one of which may hold
-    // it, are disabled.
-    announce(m_feedback);
+    // Read out now. An answer button that holds the focus is about to be disabled, and the
+    // control the focus would then pass to be read over the outcome: the outcome takes the
+    // focus first.
+    const bool answer_has_focus = std::find(m_answer_buttons.cbegin(), m_answer_buttons.cend(),
+                                            focusWidget()) != m_answer_buttons.cend();
+    announce(m_feedback, spoken_outcome(outcome, m_show_correct), answer_has_focus);
     for (int i = 0; i < m_answer_buttons.size(); ++i) {
         QPushButton *button = m_answer_buttons[i];
         if (i == outcome.correct && (outcome.is_correct || m_show_correct))

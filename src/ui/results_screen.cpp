@@ -8,6 +8,7 @@
 #include "keyboard_path.h"
 #include "quote_format.h"
 #include "scoring_rules.h"
+#include "spoken_text.h"
 #include "theme.h"
 #include "widgets.h"
 
@@ -38,8 +39,8 @@ RatingLook rating_look(Rating rating)
     return {QStringLiteral("KEEP PRACTICING"), GOLD_DARK};
 }
 
-QWidget *make_stat_row(const QString &label, const QString &value, const QColor &color,
-                       QWidget *parent)
+QWidget *make_stat_row(Statistic statistic, const QString &label, const QString &value,
+                       const QColor &color, QWidget *parent)
 {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
@@ -48,8 +49,8 @@ QWidget *make_stat_row(const QString &label, const QString &value, const QColor 
     layout->addWidget(make_label(label, 14, false, TEXT_MEDIUM, row), 0, Qt::AlignVCenter);
     layout->addStretch(1);
     QLabel *value_label = make_label(value, 15, true, color, row);
-    // Label and value read as one statistic: "Success Rate: 80.0%".
-    make_accessible_item(row, label + QStringLiteral(": ") + value);
+    // Label and value read as one statistic: "Success rate, 80.0 percent".
+    make_accessible_item(row, spoken_statistic(statistic, value));
     layout->addWidget(value_label, 0, Qt::AlignVCenter);
     return row;
 }
@@ -86,7 +87,8 @@ void QuorviaApp::show_results()
         make_label(QStringLiteral("FINAL SCORE"), 12, true, TEXT_LIGHT, score_block), 0,
         Qt::AlignHCenter);
     QLabel *score = make_label(QString::number(session.score()), 68, true, TEAL, score_block);
-    make_accessible_item(score_block, QStringLiteral("Final score: %1").arg(session.score()));
+    make_accessible_item(score_block,
+                         spoken_statistic(Statistic::FinalScore, QString::number(session.score())));
     score_stack->addWidget(score, 0, Qt::AlignHCenter);
     add_spaced(stack, score_block, {.below = 14}, Qt::AlignHCenter);
 
@@ -95,18 +97,24 @@ void QuorviaApp::show_results()
     // 16 above and below the inner area plus 4 around every row.
     rows->setContentsMargins(24, 20, 24, 20);
     rows->setSpacing(8);
-    const auto add_row = [&](const QString &label, auto value, const QColor &color) {
-        rows->addWidget(make_stat_row(label, QString::number(value), color, card));
+    const auto add_row = [&](Statistic statistic, const QString &label, auto value,
+                             const QColor &color) {
+        rows->addWidget(make_stat_row(statistic, label, QString::number(value), color, card));
     };
-    add_row(QStringLiteral("Total Questions"), m_all_questions.size(), TEXT_DARK);
-    add_row(QStringLiteral("Total Answered"), session.total_answered(), TEXT_DARK);
-    add_row(QStringLiteral("Rounds Played"), session.round_number(), TEXT_DARK);
-    add_row(QStringLiteral("Correct Answers"), session.total_correct(), TEXT_DARK);
-    add_row(QStringLiteral("Wrong Answers"), session.total_wrong(), TEXT_DARK);
-    rows->addWidget(make_stat_row(QStringLiteral("Success Rate"),
+    add_row(Statistic::TotalQuestions, QStringLiteral("Total Questions"), m_all_questions.size(),
+            TEXT_DARK);
+    add_row(Statistic::TotalAnswered, QStringLiteral("Total Answered"), session.total_answered(),
+            TEXT_DARK);
+    add_row(Statistic::RoundsPlayed, QStringLiteral("Rounds Played"), session.round_number(),
+            TEXT_DARK);
+    add_row(Statistic::CorrectAnswers, QStringLiteral("Correct Answers"), session.total_correct(),
+            TEXT_DARK);
+    add_row(Statistic::WrongAnswers, QStringLiteral("Wrong Answers"), session.total_wrong(),
+            TEXT_DARK);
+    rows->addWidget(make_stat_row(Statistic::SuccessRate, QStringLiteral("Success Rate"),
                                   quote_one_decimal(quote) + QLatin1Char('%'),
                                   quote >= SUCCESS_RATE_GOOD_FROM ? GREEN : TEXT_DARK, card));
-    add_row(QStringLiteral("Best Streak"), session.best_streak(),
+    add_row(Statistic::BestStreak, QStringLiteral("Best Streak"), session.best_streak(),
             session.best_streak() >= BEST_STREAK_GOOD_FROM ? GOLD_DARK : TEXT_DARK);
     add_spaced(stack, card, {.above = 6, .below = 18, .left = 80, .right = 80});
 
@@ -120,7 +128,12 @@ void QuorviaApp::show_results()
     make_keyboard_stop(again, START_NEW_SESSION_BUTTON.radius);
     m_focus_chain = {again};
     // Arriving, a screen reader reads the heading and the rating, then the final score and the
-    // statistics below them.
-    make_accessible_group(root, QStringLiteral("TRAINING COMPLETE, ") + rating.text);
+    // statistics below them, which the group's description holds: a screen reader reads a focused
+    // group's description, not the texts inside it.
+    QStringList statistics{score_block->accessibleName()};
+    for (const QWidget *row : card->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        statistics.append(row->accessibleName());
+    make_accessible_group(root, QStringLiteral("TRAINING COMPLETE, ") + rating.text,
+                          spoken_sentences(statistics));
     focus_on_arrival(root);
 }

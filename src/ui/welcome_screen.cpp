@@ -7,6 +7,7 @@
 #include "accessible_item.h"
 #include "keyboard_path.h"
 #include "scoring_rules.h"
+#include "spoken_text.h"
 #include "theme.h"
 #include "widgets.h"
 
@@ -43,7 +44,7 @@ QWidget *make_pill_row(int question_count, QWidget *parent)
 void show_level(QLabel *value, int level)
 {
     value->setText(QString::number(level));
-    value->setAccessibleName(QStringLiteral("Mastery level: %1").arg(level));
+    value->setAccessibleName(spoken_level(level));
 }
 
 } // namespace
@@ -84,10 +85,10 @@ void QuorviaApp::show_welcome()
     connect(start, &QPushButton::clicked, this, &QuorviaApp::start_quiz);
     add_spaced(stack, start, {}, Qt::AlignHCenter);
 
-    add_spaced(stack,
-               make_label(QStringLiteral("Answer with mouse click or press  A  /  B  /  C"), 12,
-                          false, TEXT_LIGHT, shell),
-               {.above = 12}, Qt::AlignHCenter);
+    QLabel *hint = make_label(QStringLiteral("Answer with mouse click or press  A  /  B  /  C"), 12,
+                              false, TEXT_LIGHT, shell);
+    hint->setAccessibleName(spoken_welcome_hint());
+    add_spaced(stack, hint, {.above = 12}, Qt::AlignHCenter);
     stack->addStretch(1);
 
     make_keyboard_stop(link, 4);

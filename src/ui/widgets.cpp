@@ -4,6 +4,7 @@
 #include "widgets.h"
 
 #include "build_settings.h"
+#include "qt_compat.h"
 #include "theme.h"
 
 #include <QAccessible>
@@ -210,9 +211,11 @@ LinkLabel *make_website_link(QWidget *parent)
     return link;
 }
 
-void announce(QLabel *label)
+void announce(QLabel *label, const QString &words, bool focus_must_move)
 {
-    label->setAccessibleName(label->text());
+    label->setAccessibleName(words);
+    if (!focus_must_move && qt_compat::announce(label, words))
+        return;
     // Screen readers read what takes the focus; an alert or a label's new name they pass over.
     // Only the keyboard path's own Tab reaches a control, so no click focuses the label either.
     label->setFocusPolicy(Qt::TabFocus);

@@ -96,9 +96,10 @@ void open_website();
 /// The academy website's address as a link, 13 bold in teal, that opens the website.
 LinkLabel *make_website_link(QWidget *parent);
 
-/// Gives `label` its current text as accessible name and moves the focus to it, so that screen
-/// readers read it out now.
-void announce(QLabel *label);
+/// Gives `label` the accessible name `words` and has screen readers say them now: as an
+/// announcement where the toolkit has one, the focus staying where it is, unless
+/// `focus_must_move` (the focused control is about to go); otherwise by moving the focus to it.
+void announce(QLabel *label, const QString &words, bool focus_must_move = false);
 
 /// Sets a label's text colour.
 void set_text_color(QWidget *widget, const QColor &color);

@@ -4,13 +4,18 @@
 
 """What a blind student hears: the real program played by keys only, with the real screen reader.
 
-Usage: screen_reader.py PROGRAM BANK SHOW_CORRECT
+Usage: screen_reader.py PROGRAM BANK SHOW_CORRECT [VOICE]
 
 PROGRAM is the build that reads questions.csv beside itself, BANK the question file given to it
-and SHOW_CORRECT the build's setting ("yes" or "no"). The script starts its own virtual X
-server, session bus, accessibility bus, AT-SPI registry, window manager, a speech server that
-speaks only to its dummy output (nothing reaches a sound card) and Orca with a preferences
-folder and a debug log of its own. It then plays a whole session with key presses only
+and SHOW_CORRECT the build's setting ("yes" or "no"). VOICE is "dummy" (the default) or "real".
+The script starts its own virtual X server, session bus, accessibility bus, AT-SPI registry,
+window manager, a speech server and Orca with a preferences folder and a debug log of its own.
+With the dummy voice the speech server speaks only to its dummy output. With the real voice it
+speaks with espeak-ng, in real time, into a sound server of its own whose only output is a null
+sink (nothing reaches a sound card), and its log tells when each message starts playing, ends
+or is cancelled: the run then also checks the timing a listening student lives with (each
+outcome over before the next question plays, each question playing within half a second of
+being shown, none cancelled before it played) and the outcome's exact words. It then plays a whole session with key presses only
 (xdotool), as a blind student would: the level set on the slider, START TRAINING, a wrong and a
 right answer, a key that ends the pause, the popup after 25 answers, the results and START NEW
 SESSION. After each step it waits for what Orca says (the log's "SPEECH OUTPUT:" lines) and fails
@@ -22,6 +27,7 @@ failure, 77 when a tool or module is missing (1 when QUORVIA_A11Y_REQUIRED is 1)
 """
 
 import csv
+import html
 import importlib.util
 import os
 import re
@@ -49,6 +55,9 @@ BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 REGISTRY = "/usr/libexec/at-spi2-registryd"
 ORCA = "/usr/bin/orca"
 SPEECH_MODULES = "/usr/lib/speech-dispatcher-modules"
+FEEDBACK_PAUSE_S = 1.8
+QUESTION_START_S = 0.5  # a shown question starts playing within this
+REAL_TIME_LIMIT_S = 480  # with the real voice every word takes its time
 
 
 class Failure(Exception):
@@ -60,12 +69,13 @@ def check(condition, message):
         raise Failure(message)
 
 
-def skip_when_missing():
+def skip_when_missing(real_voice):
     missing = [tool for tool in ("Xvfb", "dbus-daemon", "openbox", "wmctrl", "xdotool",
-                                 "speech-dispatcher")
+                                 "speech-dispatcher") + (("pulseaudio",) if real_voice else ())
                if shutil.which(tool) is None]
+    module = "sd_espeak-ng" if real_voice else "sd_dummy"
     missing += [path for path in (BUS_LAUNCHER, REGISTRY, ORCA,
-                                  os.path.join(SPEECH_MODULES, "sd_dummy"))
+                                  os.path.join(SPEECH_MODULES, module))
                 if not os.access(path, os.X_OK)]
     missing += [module for module in ("gi", "pyatspi", "speechd")
                 if importlib.util.find_spec(module) is None]
@@ -73,7 +83,8 @@ def skip_when_missing():
         # Where the set-up script has run, a missing tool is a fault of the set-up, not a skip.
         required = os.environ.get("QUORVIA_A11Y_REQUIRED") == "1"
         print("%s: missing %s (scripts/setup-deps.sh installs xvfb, dbus-daemon, openbox, "
-              "wmctrl, xdotool, at-spi2-core, python3-pyatspi, orca and speech-dispatcher)" %
+              "wmctrl, xdotool, at-spi2-core, python3-pyatspi, orca, speech-dispatcher, pulseaudio and "
+              "speech-dispatcher-espeak-ng)" %
               ("FAIL" if required else "SKIP", ", ".join(missing)))
         sys.exit(1 if required else SKIPPED)
 
@@ -268,23 +279,138 @@ sys.exit(launcher["main"]())
 """
 
 
-def start_speech_server(session):
-    """speech-dispatcher with the dummy output module only, on the socket Orca looks for."""
+def wait_for_path(path, what, timeout=STEP_TIMEOUT_S):
+    deadline = time.monotonic() + timeout
+    while not os.path.exists(path):
+        check(time.monotonic() < deadline, "timed out waiting for " + what)
+        time.sleep(0.05)
+
+
+def start_sound_server(session):
+    """A PulseAudio server of this run's own whose only output is a null sink: speech plays in
+    real time and reaches no sound card. No client may start another one (autospawn)."""
+    socket = os.path.join(session.env["XDG_RUNTIME_DIR"], "pulse-native")
+    client_config = os.path.join(session.scratch, "pulse-client.conf")
+    with open(client_config, "w") as file:
+        file.write("autospawn = no\n")
+    session.env["PULSE_CLIENTCONFIG"] = client_config
+    session.env["PULSE_SERVER"] = "unix:" + socket
+    session.start("pulseaudio", ["pulseaudio", "--daemonize=no", "-n", "--use-pid-file=no",
+                                 "--exit-idle-time=-1", "--disallow-module-loading",
+                                 "--log-target=stderr",
+                                 "--load=module-null-sink sink_name=quiet",
+                                 "--load=module-native-protocol-unix auth-anonymous=1 socket=" +
+                                 socket])
+    wait_for_path(socket, "the sound server's socket")
+
+
+def start_speech_server(session, real_voice):
+    """speech-dispatcher on the socket Orca looks for: with the dummy output module, or with
+    espeak-ng playing into the private sound server and a log that shows when each message
+    starts, ends or is cancelled (SpeechLog)."""
     config = os.path.join(session.scratch, "speechd")
     os.mkdir(config)
     with open(os.path.join(config, "speechd.conf"), "w") as file:
-        file.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
-                   'AudioOutputMethod "libao"\nLogLevel 1\n')
+        if real_voice:
+            file.write('AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"\n'
+                       'DefaultModule espeak-ng\nAudioOutputMethod "pulse"\nLogLevel 5\n')
+        else:
+            file.write('AddModule "dummy" "sd_dummy" ""\nDefaultModule dummy\n'
+                       'AudioOutputMethod "libao"\nLogLevel 1\n')
+    if real_voice:
+        os.mkdir(os.path.join(config, "modules"))
+        shutil.copy("/etc/speech-dispatcher/modules/espeak-ng.conf",
+                    os.path.join(config, "modules"))
     # The dummy module plays a fixed sound through libao; the null driver swallows it.
     with open(os.path.join(session.env["HOME"], ".libao"), "w") as file:
         file.write("default_driver=null\n")
-    socket = os.path.join(session.env["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
-    session.start("speech-dispatcher", ["speech-dispatcher", "-s", "-t", "0", "-C", config,
-                                        "-m", SPEECH_MODULES, "-L", session.scratch])
-    deadline = time.monotonic() + STEP_TIMEOUT_S
-    while not os.path.exists(socket):
-        check(time.monotonic() < deadline, "timed out waiting for the speech server's socket")
-        time.sleep(0.05)
+    folder = os.path.join(session.env["XDG_RUNTIME_DIR"], "speech-dispatcher")
+    arguments = ["speech-dispatcher", "-s", "-t", "0", "-C", config, "-m", SPEECH_MODULES]
+    # Given no log folder, the server writes its log, unbuffered, into its runtime folder.
+    session.start("speech-dispatcher", arguments + ([] if real_voice else ["-L", session.scratch]))
+    # The real voice lists its voices first, which takes seconds.
+    wait_for_path(os.path.join(folder, "speechd.sock"), "the speech server's socket",
+                  START_TIMEOUT_S)
+    return os.path.join(folder, "log", "speech-dispatcher.log")
+
+
+class SpeechLog:
+    """What the real voice played: each message Orca sent, with the moments (seconds since the
+    epoch) it was queued, started playing, and ended or was cancelled, read from the speech
+    server's log. The log's time stamps are wall-clock seconds and microseconds read apart, so
+    the seconds can lag behind the microseconds: a stamp that falls behind the one before it
+    belongs to the next second."""
+
+    ENTRY = re.compile(r"^\[\w+ (\w+ +\d+ [\d:]+ \d+) : (\d+)\] speechd: +", re.M)
+
+    def __init__(self, path):
+        self.path = path
+        self.file = None
+        self.pending = ""  # text not yet read as whole entries
+        self.all = []
+        self.by_id = {}
+        self.queued_text = None
+        self.last = None
+
+    def messages(self):
+        """Every message so far; the log is read on from where the last call stopped."""
+        if self.file is None:
+            if not os.path.exists(self.path):
+                return self.all
+            self.file = open(self.path, errors="replace")
+        self.pending += self.file.read()
+        starts = list(self.ENTRY.finditer(self.pending))
+        # The last entry may still be being written: it waits for the next one.
+        for entry, following in zip(starts, starts[1:]):
+            self.read_entry(entry, self.pending[entry.end():following.start()])
+        if starts:
+            self.pending = self.pending[starts[-1].start():]
+        return self.all
+
+    def read_entry(self, entry, body):
+        stamp = time.mktime(time.strptime(entry.group(1), "%b %d %H:%M:%S %Y")) + \
+            int(entry.group(2)) / 1e6
+        if self.last is not None and stamp < self.last:
+            stamp += 1
+        self.last = stamp
+        if body.startswith("Queueing message |"):
+            # Orca sends SSML: the words between index marks.
+            ssml = body[len("Queueing message |"):body.rfind("|")]
+            self.queued_text = (stamp, html.unescape(re.sub(r"<[^>]*>", "", ssml)).strip())
+            return
+        reply = re.match(r"\d+:REPLY:\|(\d{3})-(\d+)", body)
+        if not reply:
+            return
+        code, message_id = reply.group(1), reply.group(2)
+        if code == "225" and self.queued_text:
+            message = {"id": message_id, "text": self.queued_text[1],
+                       "queued": self.queued_text[0], "begin": None, "end": None, "cancel": None}
+            self.by_id[message_id] = message
+            self.all.append(message)
+            self.queued_text = None
+        elif message_id in self.by_id and code in ("701", "702", "703"):
+            self.by_id[message_id][{"701": "begin", "702": "end", "703": "cancel"}[code]] = stamp
+
+    def find(self, pattern, after):
+        """The first message queued after `after` whose text matches `pattern`."""
+        for message in self.messages():
+            if message["queued"] >= after and re.search(pattern, message["text"], re.IGNORECASE):
+                return message
+        return None
+
+    def wait(self, what, pattern, after, event, timeout=STEP_TIMEOUT_S):
+        """Waits until the first message after `after` matching `pattern` has reached `event`
+        ("begin" or "end"; a cancel ends it too); returns it."""
+        deadline = time.monotonic() + timeout
+        while True:
+            message = self.find(pattern, after)
+            if message and (message[event] or message["cancel"]):
+                return message
+            if time.monotonic() > deadline:
+                raise Failure("the voice did not %s %s within %d s%s" % (
+                    "start" if event == "begin" else "finish", what, timeout,
+                    "" if message else " (never queued)"))
+            time.sleep(0.05)
 
 
 class Transcript:
@@ -355,21 +481,38 @@ class Transcript:
         sys.stdout.flush()
 
 
-def start_orca(session):
+class VoiceTranscript(Transcript):
+    """What Orca says, as the speech server received it. With the real voice Orca keeps no
+    debug log: writing it slows Orca down by tenths of a second per screen, which a student's
+    Orca does not spend."""
+
+    def __init__(self, voice):
+        super().__init__(None)
+        self.voice = voice
+
+    def poll(self):
+        self.said = [message["text"] for message in self.voice.messages() if message["text"]]
+
+
+def start_orca(session, voice=None):
     prefs = os.path.join(session.scratch, "orca-prefs")
     os.mkdir(prefs)
     log = os.path.join(session.scratch, "orca-debug.log")
-    session.start("orca", ["/usr/bin/python3", "-c", ORCA_LAUNCHER, log, ORCA,
-                           "-u", prefs, "--debug-file", log])
-    transcript = Transcript(log)
+    session.start("orca", ["/usr/bin/python3", "-c", ORCA_LAUNCHER, log, ORCA, "-u", prefs] +
+                  ([] if voice else ["--debug-file", log]))
+    transcript = VoiceTranscript(voice) if voice else Transcript(log)
     transcript.wait_for("that it is on", 0, ["screen reader on"], START_TIMEOUT_S)
     return transcript
 
 
 def press(session, *keys):
-    """Key presses as the keyboard gives them, to whichever window has the focus."""
+    """Key presses as the keyboard gives them, to whichever window has the focus. Returns the
+    moment before the first key went out."""
+    pressed = time.time()
+    KEYS_PRESSED.append((pressed, "+".join(keys)))
     subprocess.run(["xdotool", "key", "--delay", "80"] + list(keys), env=session.env,
                    check=True)
+    return pressed
 
 
 def quietly(text):
@@ -524,6 +667,7 @@ class Expected:
         self.show_correct = show_correct
         self.counts = {question: 0 for question in bank}
         self.score = self.streak = self.best_streak = self.correct = self.wrong = 0
+        self.bonuses = 0  # right answers that carried a streak bonus
         self.rounds = 0
         self.round_size = self.position = 0
         self.start_round()
@@ -544,16 +688,17 @@ class Expected:
         return sum(count >= LEVEL for count in self.counts.values())
 
     def badges(self):
-        return ["Score: %d" % self.score, "Streak: %d" % self.streak,
-                "Correct: %d" % self.correct, "Wrong: %d" % self.wrong,
-                "Quote: %d%%" % round(self.quote())]
+        return ["Score, %d" % self.score, "Streak, %d" % self.streak,
+                "Correct, %d" % self.correct, "Wrong, %d" % self.wrong,
+                "Quote, %d percent" % round(self.quote())]
 
     def slots(self, question):
-        return "This question: %d of %d correct answers" % (min(self.counts[question], LEVEL),
+        return "This question, %d of %d correct answers" % (min(self.counts[question], LEVEL),
                                                             LEVEL)
 
     def answer(self, question, choice):
-        """Scores an answer; returns the outcome the program should announce."""
+        """Scores an answer; returns the outcome's words, as the program should say them: a
+        breath, with no points and no symbols."""
         correct = self.bank[question][1]
         self.position += 1
         if choice == correct:
@@ -564,13 +709,13 @@ class Expected:
             bonus = 30 if self.streak >= 10 else 15 if self.streak >= 5 else \
                 5 if self.streak >= 3 else 0
             self.score += 10 + bonus
-            return "CORRECT   +%d pts" % (10 + bonus) + (
-                "   (streak bonus +%d)" % bonus if bonus else "")
+            self.bonuses += bonus > 0
+            return "Correct."
         self.wrong += 1
         self.streak = 0
         if self.show_correct:
-            return "WRONG   Correct answer: " + LETTERS[correct]
-        return "WRONG"
+            return "Wrong, it's %s." % LETTERS[correct]
+        return "Wrong."
 
     def after_answer(self):
         """What follows the pause (after the popup, when one is due): "question" or "results"."""
@@ -584,26 +729,29 @@ class Expected:
         quote = self.quote()
         rating = ("EXCELLENT" if quote >= 90 else "GREAT JOB" if quote >= 75 else
                   "WELL DONE" if quote >= 60 else "KEEP PRACTICING")
-        return rating, ["Final score: %d" % self.score,
-                        "Total Questions: %d" % len(self.bank),
-                        "Total Answered: %d" % self.answered,
-                        "Rounds Played: %d" % (self.rounds - 1),
-                        "Correct Answers: %d" % self.correct,
-                        "Wrong Answers: %d" % self.wrong,
-                        "Success Rate: %.1f%%" % quote,
-                        "Best Streak: %d" % self.best_streak]
+        return rating, ["Final score, %d" % self.score,
+                        "Total questions, %d" % len(self.bank),
+                        "Total answered, %d" % self.answered,
+                        "Rounds played, %d" % (self.rounds - 1),
+                        "Correct answers, %d" % self.correct,
+                        "Wrong answers, %d" % self.wrong,
+                        "Success rate, %.1f percent" % quote,
+                        "Best streak, %d" % self.best_streak]
 
 
 # ---------------------------------------------------------------------------------------------
 # The run: a whole session by keys, and what Orca says at each step.
 
 class Player:
-    def __init__(self, session, transcript, reader, frame, expected):
+    def __init__(self, session, transcript, reader, frame, expected, voice):
         self.session = session
         self.transcript = transcript
         self.reader = reader
         self.frame = frame
         self.expected = expected
+        self.voice = voice  # a SpeechLog with the real voice, else None
+        self.questions = []  # (question, the earliest moment it can have been shown, by a key)
+        self.outcomes = []  # (the outcome's words, the moment its answer key went out)
 
     def step(self, keys, what, patterns, timeout=STEP_TIMEOUT_S):
         """Presses `keys` and waits for Orca to say what `patterns` match."""
@@ -618,7 +766,7 @@ class Player:
         press(self.session, *keys)
         time.sleep(QUIET_S)
         said = " | ".join(self.transcript.since(mark))
-        check(not re.search(r"CORRECT|WRONG|TRAINING COMPLETE|Quorvia|dialog|button",
+        check(not re.search(r"\b(?:CORRECT|WRONG|TRAINING COMPLETE|Quorvia|dialog|button)\b",
                             said, re.IGNORECASE),
               "%s: Orca said %r" % (what, said))
         check(screen_probe(), "%s changed the screen" % what)
@@ -626,9 +774,12 @@ class Player:
     def screen(self):
         return read_screen(self.reader, self.frame)
 
-    def heard_question(self, mark, timeout=STEP_TIMEOUT_S):
+    def heard_question(self, mark, shown, by_key, listen=True, timeout=STEP_TIMEOUT_S):
         """Waits until Orca has read a question of the bank with its three answers, with no key
-        pressed; returns the question."""
+        pressed; returns the question. `shown` is the earliest moment the question can have
+        appeared: the key that moved on, or the answer's key plus the pause. With the real voice
+        it then waits until the voice has started the question and, when `listen`, finished
+        it, as a student listening to it would. `by_key` tells that a key moved on."""
         def said_question():
             heard = " | ".join(self.transcript.since(mark))
             for question in self.expected.bank:
@@ -645,6 +796,10 @@ class Player:
         self.transcript.wait_for("the answers of %r" % question, mark,
                                  [quietly("Answer %s: %s" % pair)
                                   for pair in zip(LETTERS, answers)])
+        self.questions.append((question, shown, by_key))
+        if self.voice:
+            self.voice.wait("the question %r" % question, quietly(question), shown - 0.2,
+                            "end" if listen else "begin", 60 if listen else STEP_TIMEOUT_S)
         return question
 
     def answer(self, question, right, key_kind="letter"):
@@ -653,11 +808,20 @@ class Player:
         choice = correct if right else (correct + 1) % 3
         announced = self.expected.answer(question, choice)
         key = LETTERS[choice].lower() if key_kind == "letter" else str(choice + 1)
-        self.step([key], "the outcome %r" % announced, [quietly(announced)])
-        return announced
+        mark = self.transcript.mark()
+        pressed = press(self.session, key)
+        self.transcript.wait_for("the outcome %r" % announced, mark, [quietly(announced)])
+        self.outcomes.append((announced, pressed))
+        return pressed
+
+    def outcome_heard(self):
+        """With the real voice, waits until the last outcome has finished playing."""
+        if self.voice:
+            announced, pressed = self.outcomes[-1]
+            self.voice.wait("the outcome %r" % announced, quietly(announced), pressed, "end")
 
 
-def run(program, bank_path, show_correct, scratch):
+def run(program, bank_path, show_correct, real_voice, scratch):
     bank = read_bank(bank_path)
     check(len(bank) * LEVEL > POPUP_EVERY,
           "the bank must need more than %d answers at level %d, for a question after the popup"
@@ -670,16 +834,21 @@ def run(program, bank_path, show_correct, scratch):
     session = Session(scratch)
     quorvia = None
     transcript = None
+    speech_log = None
+    voice = None
     started = time.monotonic()
     try:
         session.start_x_server()
         session.start_session_bus()
         start_accessibility(session)
         start_window_manager(session)
-        start_speech_server(session)
+        if real_voice:
+            start_sound_server(session)
+        speech_log = start_speech_server(session, real_voice)
         os.environ.update({key: session.env[key] for key in
                            ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR")})
-        transcript = start_orca(session)
+        voice = SpeechLog(speech_log) if real_voice else None
+        transcript = start_orca(session, voice)
         reader = Reader()
 
         # Arrival: the window and the welcome screen are read with no key pressed.
@@ -697,7 +866,7 @@ def run(program, bank_path, show_correct, scratch):
         transcript.wait_for("the welcome screen", mark,
                             [r"\bQuorvia\b", "Interactive Exam Training"], START_TIMEOUT_S)
         expected = Expected(bank, show_correct)
-        player = Player(session, transcript, reader, frame, expected)
+        player = Player(session, transcript, reader, frame, expected, voice)
         items = player.screen()
         check_reading_order("welcome", items)
         show("welcome", items)
@@ -713,23 +882,26 @@ def run(program, bank_path, show_correct, scratch):
         player.step(["Left"], "level 1", [r"\b1\b"])
         items = player.screen()
         slider = next(item for item in items if item.role == "slider")
-        check(slider.value == LEVEL and find(items, "Mastery level: %d" % LEVEL),
+        check(slider.value == LEVEL and find(items, "Mastery level, %d" % LEVEL),
               "the slider reads %s after two Left keys: %s" % (slider.value, names(items)))
         player.step(["Tab"], "START TRAINING", [r"START TRAINING\W+" + BUTTON_SAID])
 
-        # The first question is read as it appears.
+        # The first question is read as it appears. With the real voice the student listens
+        # to each question to its end, but answers every third one as soon as it starts, and
+        # hears each outcome out before moving on by a key; otherwise keys follow at once.
         mark = transcript.mark()
-        press(session, "space")
+        shown, by_key = press(session, "space"), True
         number = 0
         while True:
             number += 1
-            question = player.heard_question(mark)
+            question = player.heard_question(mark, shown, by_key, listen=number % 3 != 0)
             if number == 1:
                 items = player.screen()
                 check_reading_order("question", items)
                 show("question, waiting for the answer", items)
                 # A wrong answer by letter; the pause runs out by itself.
-                player.answer(question, right=False)
+                pressed = player.answer(question, right=False)
+                shown, by_key = pressed + FEEDBACK_PAUSE_S, False
                 mark = transcript.mark()
                 continue
             if number == 2:
@@ -741,18 +913,26 @@ def run(program, bank_path, show_correct, scratch):
                 player.step(["Tab"], "the first answer", [quietly("Answer A: " + answers[0])])
                 player.step(["Tab"], "the second answer", [quietly("Answer B: " + answers[1])])
                 player.answer(question, right=True, key_kind="digit")
+                player.outcome_heard()
                 # Tab during the pause only ends it.
                 mark = transcript.mark()
-                press(session, "Tab")
+                shown, by_key = press(session, "Tab"), True
             else:
-                player.answer(question, right=True)
+                pressed = player.answer(question, right=True)
+                shown, by_key = pressed + FEEDBACK_PAUSE_S, False
                 mark = transcript.mark()
-                if expected.answered % POPUP_EVERY != 0 and expected.answered != len(bank):
-                    press(session, "space")  # ends the pause at once
+                # Every other pause is ended by a key (at once, or once the outcome is heard
+                # with the real voice); the others run out.
+                if expected.answered % POPUP_EVERY != 0 and expected.answered != len(bank) and \
+                        (not voice or number % 2 == 0):
+                    player.outcome_heard()
+                    mark = transcript.mark()
+                    shown, by_key = press(session, "space"), True  # ends the pause at once
             if expected.answered % POPUP_EVERY == 0:
                 popup(player, app, mark)
                 mark = transcript.mark()
-                press(session, "Return")  # on CONTINUE
+                # CONTINUE has the focus; with the real voice the popup goes with Escape.
+                shown, by_key = press(session, "Escape" if voice else "Return"), True
                 reader.wait_for("the popup to close", lambda: reader.child(app, "dialog") is None)
             if expected.after_answer() == "results":
                 break
@@ -772,12 +952,16 @@ def run(program, bank_path, show_correct, scratch):
             raise Failure("the program did not end after its window was closed")
         check(status == 0, "the program ended with status %d" % status)
         transcript.print()
+        if voice:
+            check_voice(player)
         print("\nPASS: %d answers (%d wrong) by keys, popup, results %s, new session, exit "
               "status 0, in %.0f s" % (expected.answered, expected.wrong,
                                       expected.results()[1][0], time.monotonic() - started))
     except Failure:
         if transcript is not None:
             transcript.print()
+        if voice is not None:
+            print_timeline(voice.messages())
         if quorvia is not None and quorvia.poll() is None:
             print("(the program was still running)")
         with open(session.log_path("quorvia"), errors="replace") as log:
@@ -787,6 +971,77 @@ def run(program, bank_path, show_correct, scratch):
         raise
     finally:
         session.stop()
+
+
+KEYS_PRESSED = []  # (moment, keys), every press of the run
+
+
+def print_timeline(messages):
+    """Each message the voice was given: when it was queued, started and ended or was
+    cancelled, in milliseconds after the last key pressed before it was queued."""
+    print("\n== What the voice played (ms after the key before it)")
+    for message in messages:
+        keys = [key for key in KEYS_PRESSED if key[0] <= message["queued"]]
+        moment, names_ = keys[-1] if keys else (message["queued"], "(none)")
+
+        def after(stamp):
+            return "%6d" % round((stamp - moment) * 1000) if stamp else "     -"
+        print("%-14s queued %s  start %s  %s %s  %s" % (
+            names_, after(message["queued"]), after(message["begin"]),
+            "cancel" if message["cancel"] and not message["end"] else "end   ",
+            after(message["end"] or message["cancel"]), message["text"][:90]))
+    sys.stdout.flush()
+
+
+def check_voice(player):
+    """What the real voice played over the session: each outcome in its exact words and over
+    before the next question started; each question started within QUESTION_START_S of being
+    shown, none cancelled before it started."""
+    messages = player.voice.messages()
+    print_timeline(messages)
+    check(player.expected.bonuses > 0 and player.expected.wrong > 0,
+          "the session needs right answers with a streak bonus and a wrong one")
+
+    def first_after(pattern, moment):
+        return next((m for m in messages if m["queued"] >= moment and
+                     re.search(pattern, m["text"], re.IGNORECASE)), None)
+
+    # A question that a key brought starts after Orca has echoed the key; one that followed the
+    # pause must start within QUESTION_START_S of being shown. The pause starts when the program
+    # takes the answer, which Orca's key handling delays after the key went out: the outcome,
+    # queued once the program has taken the answer, marks that moment.
+    answer_taken = {pressed: first_after(quietly(announced), pressed)
+                    for announced, pressed in player.outcomes}
+    started = {}
+    for question, shown, by_key in player.questions:
+        if not by_key:
+            pressed = shown - FEEDBACK_PAUSE_S
+            outcome = answer_taken.get(pressed)
+            check(outcome, "no outcome was queued for the answer before %r" % question)
+            shown = outcome["queued"] + FEEDBACK_PAUSE_S
+        message = first_after(quietly(question), shown - 0.2)
+        check(message, "the voice was never given the question %r" % question)
+        check(message["begin"], "the question %r was cancelled before it played" % question)
+        delay = message["begin"] - shown
+        check(by_key or delay <= QUESTION_START_S,
+              "the question %r started playing %.2f s after it was shown" % (question, delay))
+        started[shown] = message
+    longest = 0.0
+    for announced, pressed in player.outcomes:
+        message = first_after(quietly(announced), pressed)
+        check(message, "the voice was never given the outcome %r" % announced)
+        check(message["text"].strip() == announced,
+              "the outcome is spoken as %r, not %r" % (message["text"], announced))
+        check(message["end"], "the outcome %r did not play to its end" % announced)
+        longest = max(longest, message["end"] - message["begin"])
+        following = [started[shown] for shown in sorted(started) if shown > pressed]
+        if following:
+            check(message["end"] <= following[0]["begin"],
+                  "the outcome %r ended %.2f s after the next question started" %
+                  (announced, message["end"] - following[0]["begin"]))
+    print("\nThe real voice: %d questions, each started within %.1f s of being shown; %d "
+          "outcomes, the longest played %.2f s" % (len(player.questions), QUESTION_START_S,
+                                                   len(player.outcomes), longest))
 
 
 def popup(player, app, mark):
@@ -853,21 +1108,23 @@ def allow_bridge_key_leak(env, scratch):
 
 
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5) or sys.argv[4:] not in ([], ["dummy"], ["real"]):
         print(__doc__)
         return 2
-    skip_when_missing()
+    real_voice = sys.argv[4:] == ["real"]
+    skip_when_missing(real_voice)
     # The program's own reading of the setting: trimmed, any case.
     program, bank_path, show_correct = sys.argv[1], sys.argv[2], \
         sys.argv[3].strip().lower() == "yes"
+    limit = REAL_TIME_LIMIT_S if real_voice else TIME_LIMIT_S
 
     def out_of_time(signum, frame):
-        raise Failure("the whole run took longer than %d s" % TIME_LIMIT_S)
+        raise Failure("the whole run took longer than %d s" % limit)
     signal.signal(signal.SIGALRM, out_of_time)
-    signal.alarm(TIME_LIMIT_S)
+    signal.alarm(limit)
     scratch = tempfile.mkdtemp(prefix="quorvia-a11y-")
     try:
-        run(program, bank_path, show_correct, scratch)
+        run(program, bank_path, show_correct, real_voice, scratch)
         return 0
     except Failure as failure:
         print("FAIL: %s" % failure)
@@ -878,9 +1135,11 @@ def main():
         keep = os.environ.get("QUORVIA_A11Y_KEEP")
         if keep:
             os.makedirs(keep, exist_ok=True)
-            for name in os.listdir(scratch):
-                if name.endswith(".log"):
-                    shutil.copy(os.path.join(scratch, name), keep)
+            speech = os.path.join(scratch, "run", "speech-dispatcher", "log")
+            for folder in (scratch, speech) if os.path.isdir(speech) else (scratch,):
+                for name in os.listdir(folder):
+                    if name.endswith(".log"):
+                        shutil.copy(os.path.join(folder, name), keep)
         shutil.rmtree(scratch, ignore_errors=True)
 
 

@@ -200,55 +200,56 @@ void TestAccessibility::names_and_roles_data()
            "marked as learned";
     QTest::newRow("welcome level value")
         << "welcome"
-        << "Mastery level: 3" << int(QAccessible::StaticText) << "";
+        << "Mastery level, 3" << int(QAccessible::StaticText) << "";
     QTest::newRow("welcome link") << "welcome"
                                   << "Open the academy website" << int(QAccessible::Link)
                                   << website;
     QTest::newRow("welcome logo") << "welcome" << logo << int(QAccessible::Graphic) << "";
 
     QTest::newRow("answer A") << "question"
-                              << "Answer A: Central Processing Unit" << int(QAccessible::Button)
+                              << "Answer A, Central Processing Unit" << int(QAccessible::Button)
                               << "";
     QTest::newRow("answer B") << "question"
-                              << "Answer B: Computer Personal Unit" << int(QAccessible::Button)
+                              << "Answer B, Computer Personal Unit" << int(QAccessible::Button)
                               << "";
     QTest::newRow("answer C") << "question"
-                              << "Answer C: Central Programming Utility" << int(QAccessible::Button)
+                              << "Answer C, Central Programming Utility" << int(QAccessible::Button)
                               << "";
     QTest::newRow("score") << "question"
-                           << "Score: 30" << int(QAccessible::StaticText) << "";
+                           << "Score, 30" << int(QAccessible::StaticText) << "";
     QTest::newRow("streak") << "question"
-                            << "Streak: 1" << int(QAccessible::StaticText) << "";
+                            << "Streak, 1" << int(QAccessible::StaticText) << "";
     QTest::newRow("correct") << "question"
-                             << "Correct: 3" << int(QAccessible::StaticText) << "";
+                             << "Correct, 3" << int(QAccessible::StaticText) << "";
     QTest::newRow("wrong") << "question"
-                           << "Wrong: 3" << int(QAccessible::StaticText) << "";
+                           << "Wrong, 3" << int(QAccessible::StaticText) << "";
     QTest::newRow("quote") << "question"
-                           << "Quote: 50%" << int(QAccessible::StaticText) << "";
+                           << "Quote, 50 percent" << int(QAccessible::StaticText) << "";
     QTest::newRow("learned") << "question"
-                             << "Learned: 1 of 2 questions" << int(QAccessible::StaticText) << "";
+                             << "Learned, 1 of 2 questions" << int(QAccessible::StaticText) << "";
     QTest::newRow("slots") << "question"
-                           << "This question: 0 of 3 correct answers"
+                           << "This question, 0 of 3 correct answers"
                            << int(QAccessible::StaticText) << "";
     QTest::newRow("question text")
         << "question"
         << "What does CPU stand for?" << int(QAccessible::StaticText) << "";
+    // Said with no role word after it: a client area, where a label would add "label".
     QTest::newRow("feedback hint")
         << "question"
-        << "Click an answer or press  A   B   C" << int(QAccessible::StaticText) << "";
+        << "Click an answer or press A, B or C." << int(QAccessible::Client) << "";
     QTest::newRow("question logo") << "question" << logo << int(QAccessible::Graphic) << "";
 
     QTest::newRow("results success rate")
         << "results"
-        << "Success Rate: 80.0%" << int(QAccessible::StaticText) << "";
+        << "Success rate, 80.0 percent" << int(QAccessible::StaticText) << "";
     QTest::newRow("results total") << "results"
-                                   << "Total Questions: 2" << int(QAccessible::StaticText) << "";
+                                   << "Total questions, 2" << int(QAccessible::StaticText) << "";
     QTest::newRow("results rounds") << "results"
-                                    << "Rounds Played: 3" << int(QAccessible::StaticText) << "";
+                                    << "Rounds played, 3" << int(QAccessible::StaticText) << "";
     QTest::newRow("results best streak") << "results"
-                                         << "Best Streak: 3" << int(QAccessible::StaticText) << "";
+                                         << "Best streak, 3" << int(QAccessible::StaticText) << "";
     QTest::newRow("results score") << "results"
-                                   << "Final score: 45" << int(QAccessible::StaticText) << "";
+                                   << "Final score, 45" << int(QAccessible::StaticText) << "";
     QTest::newRow("results new session")
         << "results"
         << "START NEW SESSION" << int(QAccessible::Button) << "Returns to the welcome screen";
@@ -305,9 +306,10 @@ void TestAccessibility::every_control_is_named()
     for (const Node &node : accessible_tree(window))
         in_tree.insert(node.object, node);
     // A label inside an item that is read as one (a statistic's caption and value) is read
-    // through that item, whose name must then say what the label shows.
+    // through that item, whose name must then say what the label shows ("%" as a word).
     const auto read_through_item = [&](QWidget *label) {
-        const QString shown = label->property("text").toString();
+        const QString shown =
+            label->property("text").toString().replace(u'%', QStringLiteral(" percent"));
         for (QWidget *above = label->parentWidget(); above && above != window;
              above = above->parentWidget()) {
             const auto item = in_tree.constFind(above);
@@ -378,7 +380,8 @@ void TestAccessibility::reading_order_follows_the_screen()
 
     if (screen == u"question") {
         // The header's badges, as they stand from the left.
-        const QStringList shown{"Score: 30", "Streak: 1", "Correct: 3", "Wrong: 3", "Quote: 50%"};
+        const QStringList shown{"Score, 30", "Streak, 1", "Correct, 3", "Wrong, 3",
+                                "Quote, 50 percent"};
         QStringList badges;
         for (const Node &node : read) {
             if (shown.contains(node.name))
@@ -396,55 +399,55 @@ void TestAccessibility::each_value_is_read_once_data()
     QTest::addColumn<QString>("value");   // likewise
 
     QTest::newRow("score") << "question"
-                           << "Score: 30"
+                           << "Score, 30"
                            << "SCORE"
                            << "30";
     QTest::newRow("streak") << "question"
-                            << "Streak: 1"
+                            << "Streak, 1"
                             << "STREAK"
                             << "1";
     QTest::newRow("correct") << "question"
-                             << "Correct: 3"
+                             << "Correct, 3"
                              << "CORRECT"
                              << "3";
     QTest::newRow("wrong") << "question"
-                           << "Wrong: 3"
+                           << "Wrong, 3"
                            << "WRONG"
                            << "3";
     QTest::newRow("quote") << "question"
-                           << "Quote: 50%"
+                           << "Quote, 50 percent"
                            << "QUOTE"
                            << "50%";
     QTest::newRow("final score") << "results"
-                                 << "Final score: 45"
+                                 << "Final score, 45"
                                  << "FINAL SCORE"
                                  << "45";
     QTest::newRow("total questions") << "results"
-                                     << "Total Questions: 2"
+                                     << "Total questions, 2"
                                      << "Total Questions"
                                      << "2";
     QTest::newRow("total answered") << "results"
-                                    << "Total Answered: 5"
+                                    << "Total answered, 5"
                                     << "Total Answered"
                                     << "5";
     QTest::newRow("rounds") << "results"
-                            << "Rounds Played: 3"
+                            << "Rounds played, 3"
                             << "Rounds Played"
                             << "3";
     QTest::newRow("correct answers") << "results"
-                                     << "Correct Answers: 4"
+                                     << "Correct answers, 4"
                                      << "Correct Answers"
                                      << "4";
     QTest::newRow("wrong answers") << "results"
-                                   << "Wrong Answers: 1"
+                                   << "Wrong answers, 1"
                                    << "Wrong Answers"
                                    << "1";
     QTest::newRow("success rate") << "results"
-                                  << "Success Rate: 80.0%"
+                                  << "Success rate, 80.0 percent"
                                   << "Success Rate"
                                   << "80.0%";
     QTest::newRow("best streak") << "results"
-                                 << "Best Streak: 3"
+                                 << "Best streak, 3"
                                  << "Best Streak"
                                  << "3";
 }
@@ -484,17 +487,22 @@ void TestAccessibility::outcome_is_announced_data()
     QTest::addColumn<int>("streak_before");
     QTest::addColumn<int>("key"); // 0: a click on the answer button instead
     QTest::addColumn<int>("choice");
-    QTest::addColumn<QString>("announced");
+    QTest::addColumn<QString>("shown");     // the painted outcome
+    QTest::addColumn<QString>("announced"); // what a screen reader says
     QTest::addColumn<QString>("slots");
 
-    const QString none = QStringLiteral("This question: 0 of 3 correct answers");
-    const QString one = QStringLiteral("This question: 1 of 3 correct answers");
-    QTest::newRow("correct by click") << false << 0 << 0 << 0 << "CORRECT   +10 pts" << one;
+    const QString none = QStringLiteral("This question, 0 of 3 correct answers");
+    const QString one = QStringLiteral("This question, 1 of 3 correct answers");
+    QTest::newRow("correct by click") << false << 0 << 0 << 0 << "CORRECT   +10 pts"
+                                      << "Correct." << one;
     QTest::newRow("correct with bonus by key")
-        << false << 2 << int(Qt::Key_A) << 0 << "CORRECT   +15 pts   (streak bonus +5)" << one;
-    QTest::newRow("wrong") << false << 0 << 0 << 2 << "WRONG" << none;
+        << false << 2 << int(Qt::Key_A) << 0 << "CORRECT   +15 pts   (streak bonus +5)"
+        << "Correct." << one;
+    QTest::newRow("wrong") << false << 0 << 0 << 2 << "WRONG"
+                           << "Wrong." << none;
     QTest::newRow("wrong, correct shown by key")
-        << true << 0 << int(Qt::Key_2) << 1 << "WRONG   Correct answer: A" << none;
+        << true << 0 << int(Qt::Key_2) << 1 << "WRONG   Correct answer: A"
+        << "Wrong, it's A." << none;
 }
 
 void TestAccessibility::outcome_is_announced()
@@ -504,6 +512,7 @@ void TestAccessibility::outcome_is_announced()
     QFETCH(int, streak_before);
     QFETCH(int, key);
     QFETCH(int, choice);
+    QFETCH(QString, shown);
     QFETCH(QString, announced);
     // The CPU question after `streak_before` others answered right.
     QuestionBank bank = numbered_bank(streak_before);
@@ -526,9 +535,9 @@ void TestAccessibility::outcome_is_announced()
         QTest::mouseClick(probe.answer_buttons().at(choice), Qt::LeftButton);
     QVERIFY(probe.pause_running()); // the answer was taken
 
-    QCOMPARE(feedback->text(), announced);
-    // Screen readers read what takes the focus: the feedback line, once, with the outcome as its
-    // name, and nothing else of the screen before it.
+    QCOMPARE(feedback->text(), shown);
+    // Screen readers read what takes the focus: the feedback line, once, with the outcome's
+    // spoken words as its name, and nothing else of the screen before it.
     QCOMPARE(updates_for(feedback, QAccessible::Focus), QStringList{announced});
     QCOMPARE(g_updates.first().type, QAccessible::NameChanged);
     for (const Update &update : g_updates) {
@@ -591,9 +600,9 @@ void TestAccessibility::slider_reads_and_sets_the_level()
     QCOMPARE(probe.session().required_correct(), 5);
     QCOMPARE(probe.rep_value()->text(), QStringLiteral("5"));
     QCOMPARE(QAccessible::queryAccessibleInterface(probe.rep_value())->text(QAccessible::Name),
-             QStringLiteral("Mastery level: 5"));
+             QStringLiteral("Mastery level, 5"));
     QVERIFY(updates_for(probe.rep_value(), QAccessible::NameChanged)
-                .contains(QStringLiteral("Mastery level: 5")));
+                .contains(QStringLiteral("Mastery level, 5")));
 }
 
 void TestAccessibility::links_can_be_followed_data()

@@ -176,25 +176,25 @@ void TestKeyboard::question_keys_data()
     QTest::addColumn<QString>("focus"); // prefix of the focused object's accessible name
 
     // Question 1's correct answer is A (numbered_bank, asked in bank order).
-    const QString group = QStringLiteral("Question 1 Answer A: Question 1 first, ");
-    const QString a = QStringLiteral("Answer A: Question 1 first");
+    const QString group = QStringLiteral("Question 1. Answer A, Question 1 first. ");
+    const QString a = QStringLiteral("Answer A, Question 1 first");
     QTest::newRow("hasty Return") << "Return" << 0 << false << 0 << group;
     QTest::newRow("hasty Space") << "Space" << 0 << false << 0 << group;
     QTest::newRow("Escape") << "Escape" << 0 << false << 0 << group;
     QTest::newRow("Tab: answer A") << "Tab" << 0 << false << 0 << a;
     QTest::newRow("Tab Tab: answer B")
-        << "Tab Tab" << 0 << false << 0 << "Answer B: Question 1 second";
+        << "Tab Tab" << 0 << false << 0 << "Answer B, Question 1 second";
     QTest::newRow("Shift+Tab: answer C")
-        << "S-Tab" << 0 << false << 0 << "Answer C: Question 1 third";
+        << "S-Tab" << 0 << false << 0 << "Answer C, Question 1 third";
     QTest::newRow("Return on answer never answers") << "Tab Return" << 0 << false << 0 << a;
     QTest::newRow("Space on answer never answers") << "Tab Space" << 0 << false << 0 << a;
-    QTest::newRow("A answers") << "A" << 1 << true << 0 << "CORRECT   +10 pts";
-    QTest::newRow("2 answers") << "2" << 1 << true << 0 << "WRONG";
-    QTest::newRow("answer from a focused answer") << "Tab Tab C" << 1 << true << 0 << "WRONG";
-    QTest::newRow("Tab ends the pause") << "A Tab" << 1 << false << 1 << "Question 2 ";
-    QTest::newRow("Space ends the pause") << "B Space" << 1 << false << 1 << "Question 2 ";
+    QTest::newRow("A answers") << "A" << 1 << true << 0 << "Correct.";
+    QTest::newRow("2 answers") << "2" << 1 << true << 0 << "Wrong.";
+    QTest::newRow("answer from a focused answer") << "Tab Tab C" << 1 << true << 0 << "Wrong.";
+    QTest::newRow("Tab ends the pause") << "A Tab" << 1 << false << 1 << "Question 2. ";
+    QTest::newRow("Space ends the pause") << "B Space" << 1 << false << 1 << "Question 2. ";
     QTest::newRow("answer key ends the pause, no answer")
-        << "A B" << 1 << false << 1 << "Question 2 ";
+        << "A B" << 1 << false << 1 << "Question 2. ";
 }
 
 void TestKeyboard::question_keys()
@@ -223,7 +223,7 @@ void TestKeyboard::popup_keys_data()
     QTest::addColumn<QString>("focus");
 
     const QString popup = QStringLiteral("TALUVE online Academy");
-    const QString next = QStringLiteral("Question 26 ");
+    const QString next = QStringLiteral("Question 26. ");
     QTest::newRow("hasty Return") << "Return" << true << 0 << popup;
     QTest::newRow("hasty Space") << "Space" << true << 0 << popup;
     QTest::newRow("answer keys") << "A 1" << true << 0 << popup;
@@ -284,7 +284,8 @@ void TestKeyboard::popup_gives_the_focus_back()
             QAccessibleActionInterface::pressAction());
     QTRY_VERIFY(!probe.popup_open()); // the press action clicks a moment later
     QVERIFY(QTest::qWaitForWindowActive(&app));
-    QTRY_VERIFY2(focus_name().startsWith(QStringLiteral("Question 26 ")), qPrintable(focus_name()));
+    QTRY_VERIFY2(focus_name().startsWith(QStringLiteral("Question 26. ")),
+                 qPrintable(focus_name()));
 }
 
 void TestKeyboard::results_keys_data()
