@@ -4,7 +4,6 @@
 #include "qt_compat.h"
 
 #include <QAccessible>
-#include <QString>
 
 namespace qt_compat {
 
@@ -20,6 +19,17 @@ bool announce(QObject *source, const QString &text)
     Q_UNUSED(text);
     return false;
 #endif
+}
+
+QString announced_text(const QAccessibleEvent &event)
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (event.type() == QAccessible::Announcement)
+        return static_cast<const QAccessibleAnnouncementEvent &>(event).message();
+#else
+    Q_UNUSED(event);
+#endif
+    return {};
 }
 
 } // namespace qt_compat

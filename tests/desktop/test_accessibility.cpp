@@ -6,6 +6,7 @@
 // followed and the popup's message.
 #include "build_settings.h"
 #include "info_popup.h"
+#include "qt_compat.h"
 #include "quorvia_probe.h"
 #include "widgets.h"
 
@@ -57,15 +58,21 @@ const Node *find_node(const QList<Node> &nodes, const QString &name)
 struct Update {
     QAccessible::Event type;
     QObject *object;
-    QString name;
+    QString name; // an announcement's words
+    bool announcement = false;
 };
 QList<Update> g_updates;
 
 void record_update(QAccessibleEvent *event)
 {
+    // An announcement is recorded with its words.
+    const QString announced = qt_compat::announced_text(*event);
     QAccessibleInterface *node = event->accessibleInterface();
-    g_updates.append(
-        {event->type(), event->object(), node ? node->text(QAccessible::Name) : QString()});
+    g_updates.append({event->type(), event->object(),
+                      !announced.isNull() ? announced
+                      : node              ? node->text(QAccessible::Name)
+                                          : QString(),
+                      !announced.isNull()});
 }
 
 // Names of the events of `type` sent for `object`, in order.
@@ -485,7 +492,8 @@ void TestAccessibility::outcome_is_announced_data()
 {
     QTest::addColumn<bool>("show_correct");
     QTest::addColumn<int>("streak_before");
-    QTest::addColumn<int>("key"); // 0: a click on the answer button instead
+    QTest::addColumn<int>("key");             // 0: a click on the answer button instead
+    QTest::addColumn<bool>("focused_answer"); // Tab first puts the focus on answer A
     QTest::addColumn<int>("choice");
     QTest::addColumn<QString>("shown");     // the painted outcome
     QTest::addColumn<QString>("announced"); // what a screen reader says
@@ -493,16 +501,19 @@ void TestAccessibility::outcome_is_announced_data()
 
     const QString none = QStringLiteral("This question, 0 of 3 correct answers");
     const QString one = QStringLiteral("This question, 1 of 3 correct answers");
-    QTest::newRow("correct by click") << false << 0 << 0 << 0 << "CORRECT   +10 pts"
+    QTest::newRow("correct by click") << false << 0 << 0 << false << 0 << "CORRECT   +10 pts"
                                       << "Correct." << one;
     QTest::newRow("correct with bonus by key")
-        << false << 2 << int(Qt::Key_A) << 0 << "CORRECT   +15 pts   (streak bonus +5)"
+        << false << 2 << int(Qt::Key_A) << false << 0 << "CORRECT   +15 pts   (streak bonus +5)"
         << "Correct." << one;
-    QTest::newRow("wrong") << false << 0 << 0 << 2 << "WRONG"
+    QTest::newRow("wrong") << false << 0 << 0 << false << 2 << "WRONG"
                            << "Wrong." << none;
     QTest::newRow("wrong, correct shown by key")
-        << true << 0 << int(Qt::Key_2) << 1 << "WRONG   Correct answer: A"
+        << true << 0 << int(Qt::Key_2) << false << 1 << "WRONG   Correct answer: A"
         << "Wrong, it's A." << none;
+    QTest::newRow("wrong by key, answer A focused")
+        << false << 0 << int(Qt::Key_C) << true << 2 << "WRONG"
+        << "Wrong." << none;
 }
 
 void TestAccessibility::outcome_is_announced()
@@ -511,6 +522,7 @@ void TestAccessibility::outcome_is_announced()
     QFETCH(bool, show_correct);
     QFETCH(int, streak_before);
     QFETCH(int, key);
+    QFETCH(bool, focused_answer);
     QFETCH(int, choice);
     QFETCH(QString, shown);
     QFETCH(QString, announced);
@@ -529,6 +541,13 @@ void TestAccessibility::outcome_is_announced()
     QVERIFY(feedback);
     g_updates.clear();
 
+    if (focused_answer) {
+        // After the arrival's focus on the group of answers, which comes queued.
+        QTRY_COMPARE(QApplication::focusWidget(), probe.answer_buttons().first()->parentWidget());
+        QTest::keyClick(&app, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), probe.answer_buttons().first());
+        g_updates.clear();
+    }
     if (key != 0)
         QTest::keyClick(&app, Qt::Key(key));
     else
@@ -536,9 +555,19 @@ void TestAccessibility::outcome_is_announced()
     QVERIFY(probe.pause_running()); // the answer was taken
 
     QCOMPARE(feedback->text(), shown);
-    // Screen readers read what takes the focus: the feedback line, once, with the outcome's
-    // spoken words as its name, and nothing else of the screen before it.
-    QCOMPARE(updates_for(feedback, QAccessible::Focus), QStringList{announced});
+    // The outcome's spoken words, once, for the feedback line, and nothing else of the screen
+    // before them: as an announcement where the toolkit has them, the focus staying where it
+    // is; else as the name of the line, which takes the focus to be read. An answer that held
+    // the focus is disabled: the line takes the focus from it in either case.
+    QStringList announcements;
+    for (const Update &update : std::as_const(g_updates)) {
+        if (update.object == feedback && update.announcement)
+            announcements.append(update.name);
+    }
+    const bool by_focus = !qt_compat::HAS_ANNOUNCEMENTS || focused_answer;
+    QCOMPARE(updates_for(feedback, QAccessible::Focus),
+             by_focus ? QStringList{announced} : QStringList{});
+    QCOMPARE(announcements, by_focus ? QStringList{} : QStringList{announced});
     QCOMPARE(g_updates.first().type, QAccessible::NameChanged);
     for (const Update &update : g_updates) {
         if (update.type == QAccessible::Focus)

@@ -4,6 +4,7 @@
 // The keyboard rules, one table per screen and one for the popup: a row is a run of keys from
 // the screen's arrival and what it must have done. The rows where a hasty key must do nothing
 // start with that key.
+#include "qt_compat.h"
 #include "quorvia_probe.h"
 #include "theme.h"
 
@@ -188,8 +189,14 @@ void TestKeyboard::question_keys_data()
         << "S-Tab" << 0 << false << 0 << "Answer C, Question 1 third";
     QTest::newRow("Return on answer never answers") << "Tab Return" << 0 << false << 0 << a;
     QTest::newRow("Space on answer never answers") << "Tab Space" << 0 << false << 0 << a;
-    QTest::newRow("A answers") << "A" << 1 << true << 0 << "Correct.";
-    QTest::newRow("2 answers") << "2" << 1 << true << 0 << "Wrong.";
+    // The outcome is announced where the toolkit can, the focus staying on the group; else the
+    // outcome line takes the focus to be read. A focused answer is about to be disabled: there
+    // the outcome line takes the focus from it with every toolkit.
+    const auto outcome_focus = [&](const QString &outcome) {
+        return qt_compat::HAS_ANNOUNCEMENTS ? group : outcome;
+    };
+    QTest::newRow("A answers") << "A" << 1 << true << 0 << outcome_focus("Correct.");
+    QTest::newRow("2 answers") << "2" << 1 << true << 0 << outcome_focus("Wrong.");
     QTest::newRow("answer from a focused answer") << "Tab Tab C" << 1 << true << 0 << "Wrong.";
     QTest::newRow("Tab ends the pause") << "A Tab" << 1 << false << 1 << "Question 2. ";
     QTest::newRow("Space ends the pause") << "B Space" << 1 << false << 1 << "Question 2. ";
