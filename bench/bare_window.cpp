@@ -3,15 +3,11 @@
 
 // The floor for the start-up benchmark: the least a Qt Widgets program can show, a main window
 // of the program's size holding one label. Built twice, as the program is: with the same
-// first-frame report (quorvia-bench-bare) and without it (quorvia-bench-bare-plain, for the
-// measure taken from outside).
+// first-frame probe linked in (quorvia-bench-bare) and without it (quorvia-bench-bare-plain, for
+// the measure taken from outside).
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
-
-#ifdef QUORVIA_BENCH_FIRST_FRAME
-#include "first_frame.h"
-#endif
 
 int main(int argc, char **argv)
 {
@@ -22,8 +18,5 @@ int main(int argc, char **argv)
     window.resize(960, 720);
     window.setCentralWidget(new QLabel(QStringLiteral("Bare window"), &window));
     window.show();
-#ifdef QUORVIA_BENCH_FIRST_FRAME
-    exit_after_first_frame(window);
-#endif
     return app.exec();
 }

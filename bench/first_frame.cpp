@@ -1,9 +1,15 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "first_frame.h"
-
-#include <QCoreApplication>
+// The start-up benchmark's probe: the moment a program's first frame is out, as the program itself
+// sees it. It is linked into copies of the program (quorvia-bench-startup, from src/main.cpp as
+// shipped) and of the bare window (quorvia-bench-bare) with the linker's
+// --wrap=_ZN12QApplication4execEv, so neither source knows of it: the call to QApplication::exec()
+// comes here first, finds the window the program has shown by then, watches it and runs the real
+// event loop. When that window's first paint has been flushed to the window system, it prints
+// "first_frame_ns N" (N the CLOCK_MONOTONIC time in nanoseconds) on standard output and ends the
+// event loop with status 0.
+#include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -49,7 +55,16 @@ class FirstFrameWatch : public QObject {
 
 } // namespace
 
-void exit_after_first_frame(QWidget &window)
+int real_exec() asm("__real__ZN12QApplication4execEv");
+int wrap_exec() asm("__wrap__ZN12QApplication4execEv");
+int wrap_exec()
 {
-    new FirstFrameWatch(window);
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible()) {
+            new FirstFrameWatch(*widget);
+            return real_exec();
+        }
+    }
+    std::fprintf(stderr, "first frame probe: no window is shown when the event loop starts\n");
+    return 1;
 }

@@ -152,7 +152,8 @@ def main():
             line += f"   {paired['median']:.3f} (q1 {paired['q1']:.3f}, q3 {paired['q3']:.3f})"
         if index > 1:
             paired = summary(ratios(index, 1))
-            line += f"; to {prog['binary']}: {paired['median']:.3f}"
+            line += (f"; to {prog['binary']}: {paired['median']:.3f} (q1 {paired['q1']:.3f}, "
+                     f"q3 {paired['q3']:.3f})")
         if args.observer:
             line += (f"; mapped at {who['mapped_ms']['median']:.1f}ms, processor time "
                      f"{who['cpu_ms']['median']:.1f}ms, first drawing {', '.join(who['areas'])}")
