@@ -6,29 +6,13 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 char16_t *write_utf16(QByteArrayView bytes, char16_t *out)
 {
     // The bytes were validated before, so each lead byte tells its sequence's length and no
-    // check is repeated here. Bank texts are mostly ASCII, which is widened a block at a time.
+    // check is repeated here. Bank texts are mostly ASCII, which is widened eight bytes at a time.
     const auto *s = reinterpret_cast<const unsigned char *>(bytes.data());
     const unsigned char *const end = s + bytes.size();
     while (s < end) {
-#if defined(__SSE2__)
-        while (end - s >= 16) {
-            const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(s));
-            if (_mm_movemask_epi8(chunk) != 0)
-                break;
-            const __m128i zero = _mm_setzero_si128();
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_unpacklo_epi8(chunk, zero));
-            _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 8), _mm_unpackhi_epi8(chunk, zero));
-            s += 16;
-            out += 16;
-        }
-#endif
         while (end - s >= 8) {
             std::uint64_t word;
             std::memcpy(&word, s, sizeof word);
