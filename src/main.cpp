@@ -11,21 +11,15 @@
 
 #include <cstdio>
 
-#ifdef QUORVIA_BENCH_FIRST_FRAME
-#include "first_frame.h" // start-up benchmark builds only
-#endif
-
 namespace {
 
 // The window from start-up to its close; the exit status.
-int run_window()
+int run_window(FontWarmUp &fonts)
 {
     try {
         QuorviaApp window;
+        fonts.finish(); // showing the window may change the environment the load reads
         window.show();
-#ifdef QUORVIA_BENCH_FIRST_FRAME
-        exit_after_first_frame(window);
-#endif
         return QApplication::exec();
     } catch (const BankError &error) {
         std::fprintf(stderr, "quorvia: %s\n", error.what());
@@ -40,10 +34,9 @@ int main(int argc, char **argv)
     // The program takes no options: Qt sees only the program name.
     int qt_argc = argc > 0 ? 1 : 0;
     drop_toolkit_notices();
-    FontWarmUp fonts; // on a second core, while the toolkit starts and the window is built
     QApplication app(qt_argc, argv);
-    fonts.toolkit_ready();
-    const int status = run_window();
-    fonts.finish(); // its thread uses the toolkit, which ends with `app`
-    return status;
+    // The toolkit has set the locale and taken what it consumes from the environment: the font
+    // configuration can now be loaded on a second core while the window is built.
+    FontWarmUp fonts;
+    return run_window(fonts);
 }

@@ -1,0 +1,28 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "font_warm_up.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <system_error>
+
+FontWarmUp::FontWarmUp()
+{
+    try {
+        m_thread = std::thread([] { FcInit(); });
+    } catch (const std::system_error &) {
+        // No thread to be had: the toolkit loads the configuration at its first text, as always.
+    }
+}
+
+FontWarmUp::~FontWarmUp()
+{
+    finish();
+}
+
+void FontWarmUp::finish()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
