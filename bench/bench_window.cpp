@@ -3,9 +3,9 @@
 
 // The window: the three logo decodes, rebuilding each screen up to its first paint, starting a
 // session over a large bank and answering through it. Runs offscreen unless a platform is set.
-#include "bench_probe.h"
 #include "generated_bank.h"
 #include "images.h"
+#include "info_popup.h"
 #include "load_questions.h"
 #include "quorvia_app.h"
 #include "scoring_rules.h"
@@ -21,6 +21,22 @@
 #include <stdexcept>
 
 namespace {
+
+/// One turn through the window's public steps: answers the question on screen with `choice`,
+/// ends the feedback pause at once and, when an academy fact opens, closes it; the next screen
+/// is then built.
+void answer_and_move_on(QuorviaApp &window, int choice)
+{
+    window.select_answer(choice);
+    window.next_question();
+    if (window.session().phase() == SessionPhase::PopupOpen) {
+        // The close request, as the window manager's close button sends it: continues.
+        for (InfoPopup *popup : window.findChildren<InfoPopup *>()) {
+            if (popup->isVisible())
+                popup->close();
+        }
+    }
+}
 
 QByteArrayView logo_b64()
 {
@@ -119,11 +135,10 @@ BENCHMARK(BM_RebuildWelcome)->Unit(benchmark::kMillisecond);
 void BM_RebuildQuestion(benchmark::State &state)
 {
     auto window = make_window(load_questions());
-    QuorviaBenchProbe probe(*window);
-    probe.start_quiz();
+    window->start_quiz();
     to_first_frame(*window);
     for (auto _ : state) {
-        probe.show_question();
+        window->show_question();
         to_first_frame(*window);
     }
 }
@@ -146,9 +161,8 @@ BENCHMARK(BM_RebuildResults)->Unit(benchmark::kMillisecond);
 void BM_StartQuiz(benchmark::State &state)
 {
     auto window = make_window(numbered_bank(std::size_t(state.range(0))));
-    QuorviaBenchProbe probe(*window);
     for (auto _ : state) {
-        probe.start_quiz();
+        window->start_quiz();
         to_first_frame(*window);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -184,17 +198,16 @@ BENCHMARK(BM_SessionRound)->Arg(300)->Arg(100000)->Unit(benchmark::kMillisecond)
 void BM_AnswerTurn(benchmark::State &state)
 {
     auto window = make_window(numbered_bank(std::size_t(state.range(0))));
-    QuorviaBenchProbe probe(*window);
-    probe.start_quiz();
+    window->start_quiz();
     to_first_frame(*window);
     for (auto _ : state) {
-        if (probe.screen() != Screen::Quiz) {
+        if (window->screen() != Screen::Quiz) {
             state.PauseTiming();
-            probe.start_quiz();
+            window->start_quiz();
             to_first_frame(*window);
             state.ResumeTiming();
         }
-        probe.answer_and_move_on(probe.session().current_question().correct);
+        answer_and_move_on(*window, window->session().current_question().correct);
         to_first_frame(*window);
     }
     state.SetItemsProcessed(state.iterations());
@@ -206,17 +219,16 @@ BENCHMARK(BM_AnswerTurn)->Arg(300)->Arg(100000)->Unit(benchmark::kMillisecond);
 void BM_WholeRound(benchmark::State &state)
 {
     auto window = make_window(load_questions());
-    QuorviaBenchProbe probe(*window);
-    const auto questions = std::int64_t(probe.bank().size());
+    const auto questions = std::int64_t(window->bank().size());
     for (auto _ : state) {
-        probe.session().set_required_correct(1);
-        probe.start_quiz();
+        window->session().set_required_correct(1);
+        window->start_quiz();
         to_first_frame(*window);
-        while (probe.screen() == Screen::Quiz) {
-            probe.answer_and_move_on(probe.session().current_question().correct);
+        while (window->screen() == Screen::Quiz) {
+            answer_and_move_on(*window, window->session().current_question().correct);
             to_first_frame(*window);
         }
-        if (probe.session().total_answered() != questions)
+        if (window->session().total_answered() != questions)
             throw std::runtime_error("the round did not go through every question");
     }
     state.SetItemsProcessed(state.iterations() * questions);

@@ -7,7 +7,10 @@
 
 #include "info_popup.h"
 #include "keyboard_path.h"
+#include "question_screen.h"
 #include "scoring_rules.h"
+#include "screen_widget.h"
+#include "widgets.h"
 
 #include <QKeyEvent>
 
@@ -53,9 +56,11 @@ void QuorviaApp::show_step(SessionStep step)
 
 void QuorviaApp::on_key(const QKeyEvent &event)
 {
+    static const QList<QWidget *> no_stops;
+    const QList<QWidget *> &focus_chain = m_current ? m_current->focus_chain() : no_stops;
     if (m_screen != Screen::Quiz) {
         // The welcome and results screens answer only the keyboard path.
-        if (!step_focus(m_focus_chain, event) && m_focus_chain.contains(focusWidget()))
+        if (!step_focus(focus_chain, event) && focus_chain.contains(focusWidget()))
             operate(focusWidget(), event);
         return;
     }
@@ -70,7 +75,7 @@ void QuorviaApp::on_key(const QKeyEvent &event)
     if (choice >= 0)
         select_answer(choice);
     else
-        step_focus(m_focus_chain, event); // Tab reads the answers; Space and Enter press nothing
+        step_focus(focus_chain, event); // Tab reads the answers; Space and Enter press nothing
 }
 
 void QuorviaApp::on_popup_key(InfoPopup *popup, const QKeyEvent &event)
@@ -91,7 +96,7 @@ void QuorviaApp::select_answer(int choice)
     const std::optional<AnswerOutcome> outcome = m_session.score_answer(choice);
     if (!outcome)
         return; // already answered: the answer lock
-    show_answer_outcome(*outcome);
+    question_screen()->show_answer_outcome(*outcome);
     m_auto_advance.start(FEEDBACK_PAUSE_MS, Qt::PreciseTimer, this);
 }
 
@@ -108,4 +113,27 @@ void QuorviaApp::next_question()
 void QuorviaApp::advance()
 {
     show_step(m_session.advance());
+}
+
+void QuorviaApp::show_info_popup(int popup_number, std::function<void()> on_continue)
+{
+    auto *popup = new InfoPopup(this, POPUP_MESSAGES[popup_number % POPUP_MESSAGES.size()]);
+    connect(popup, &InfoPopup::close_requested, popup,
+            [this, popup, on_continue] { on_close(popup, on_continue); });
+    // The popup itself takes the focus, not a button: a key pressed as it opens presses nothing.
+    focus_on_arrival(popup);
+    popup->show();
+}
+
+void QuorviaApp::on_close(InfoPopup *popup, const std::function<void()> &on_continue)
+{
+    // Only the first close request counts: a later one finds the popup already closed.
+    if (m_session.phase() != SessionPhase::PopupOpen)
+        return;
+    const std::function<void()> resume = on_continue; // outlives the popup's connections
+    dispose(popup);
+    // The focus comes back to this window, where the next screen puts it; left alone, a screen
+    // reader would stay on the destroyed popup.
+    activateWindow();
+    resume();
 }

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The main window: owner of the question bank, the training session, the decoded pictures and
-// the widgets of the screen on show. The session decides what comes next; the window draws it.
-// Its screen builders and handlers live in one source file per screen (welcome_screen.cpp,
-// question_screen.cpp, question_flow.cpp, info_popup.cpp, results_screen.cpp); start-up and the
-// shared steps in main_window.cpp.
+// the screen on show. The session decides what comes next; the window shows it, one screen
+// class at a time (screens/). Start-up and the screen switches are in quorvia_app.cpp, the flow
+// of a session (keys, answers, the feedback pause, the popup) in question_flow.cpp.
 #pragma once
 
 #include "question.h"
@@ -14,7 +13,6 @@
 #include <QBasicTimer>
 #include <QByteArrayView>
 #include <QIcon>
-#include <QList>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QSize>
@@ -23,12 +21,11 @@
 #include <optional>
 
 class QKeyEvent;
-class QLabel;
-class QPushButton;
-class QSlider;
-class QVBoxLayout;
 class FocusRing;
 class InfoPopup;
+class QuestionScreen;
+class ScreenWidget;
+class WelcomeScreen;
 
 /// What start-up takes from outside; the defaults are the program's own, tests replace them.
 struct StartupInputs {
@@ -41,6 +38,17 @@ struct StartupInputs {
     /// The built-in bank loader and pictures, and rounds shuffled from the system's entropy.
     static StartupInputs built_in();
 };
+
+/// The academy logo at the sizes the screens show it; each empty when the picture fails.
+struct LogoPictures {
+    std::optional<QPixmap> large;  // the welcome screen's
+    std::optional<QPixmap> medium; // the results screen's
+    std::optional<QPixmap> small;  // the question screen's header's
+};
+
+/// The logo from base64 `b64_data` at its three sizes, from the pixels the build prepared
+/// where they fit the screen's density.
+LogoPictures draw_logos(QByteArrayView b64_data);
 
 /// Decodes base64 `b64_data` holding an image file into a picture drawn at exactly `size`
 /// (both sides forced). Returns nothing when any step fails; reports nothing.
@@ -60,66 +68,62 @@ class QuorviaApp : public QMainWindow {
     explicit QuorviaApp(const StartupInputs &inputs = StartupInputs::built_in());
     ~QuorviaApp() override;
 
+    // The screens and the steps of a session, each also what a control of a screen calls.
     void show_welcome();
+    void start_quiz();
+    void show_question();
+    void select_answer(int choice);
+    void next_question();
+    void advance();
     void show_results();
+
+    /// The session, to read, or to drive through its own rules before a screen is built anew.
+    TrainingSession &session() { return m_session; }
+    const TrainingSession &session() const { return m_session; }
+    const QuestionBank &bank() const { return m_all_questions; }
+    const LogoPictures &logos() const { return m_logos; }
+    const std::optional<QPixmap> &icon_photo() const { return m_icon_photo; }
+
+    /// The screen on show, as the flow knows it, and as a widget.
+    Screen screen() const { return m_screen; }
+    ScreenWidget *current_screen() const { return m_current; }
+    /// The question screen when it is on show, else null.
+    QuestionScreen *question_screen() const;
+    /// The welcome screen when it is on show, else null.
+    WelcomeScreen *welcome_screen() const;
+    /// The content area's frame that holds the screen.
+    QWidget *main_frame() const { return m_main_frame; }
+
+    /// Whether the feedback pause runs, and its timer's id (0 when it does not).
+    bool pause_running() const { return m_auto_advance.isActive(); }
+    int pause_timer_id() const { return m_auto_advance.timerId(); }
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
 
   private:
-    friend class QuorviaProbe;      // read access for the tests
-    friend class QuorviaBenchProbe; // the benchmarks drive the private steps
-    friend class QuestionPreview;   // the bank tool draws and measures one entry
-
     void clear();
-    /// Clears the content area and starts `screen` in it: a fresh container with a vertical
-    /// stack, returned for the builder to fill.
-    QVBoxLayout *begin_screen(Screen screen);
+    /// Clears the content area for `screen`; returns the frame the screen is to be built in.
+    QWidget *begin_screen(Screen screen);
 
-    // Welcome screen
-    QSlider *build_mastery_card(QVBoxLayout *stack, QWidget *shell);
     void on_slider(int val);
-
-    // Session flow
-    void start_quiz();
     void show_step(SessionStep step);
     void on_key(const QKeyEvent &event);
     void on_popup_key(InfoPopup *popup, const QKeyEvent &event);
-    void select_answer(int choice);
-    void next_question();
-    void advance();
-
-    // Question screen
-    void show_question();
-    void build_stats_header(QVBoxLayout *stack, QWidget *root);
-    void build_progress_card(QVBoxLayout *stack, QWidget *root);
-    void build_question_card(QVBoxLayout *stack, QWidget *root);
-    void show_answer_outcome(const AnswerOutcome &outcome);
-    void show_slots(int correct_count);
-
-    // Info popup
     void show_info_popup(int popup_number, std::function<void()> on_continue);
     void on_close(InfoPopup *popup, const std::function<void()> &on_continue);
 
     QuestionBank m_all_questions;
     TrainingSession m_session;
     bool m_show_correct;
-    std::optional<QPixmap> m_logo_large;
-    std::optional<QPixmap> m_logo_medium;
-    std::optional<QPixmap> m_logo_small;
+    LogoPictures m_logos;
     std::optional<QPixmap> m_icon_photo;
 
     Screen m_screen = Screen::Welcome;
     QBasicTimer m_auto_advance; // the feedback pause; while it runs, answers are locked
 
-    // The content area and the widgets of the screen on show that later handlers change.
-    QWidget *m_main_frame = nullptr;
-    QWidget *m_screen_root = nullptr;
-    QLabel *m_rep_value = nullptr;
-    QLabel *m_per_q_label = nullptr;
-    QLabel *m_feedback = nullptr;
-    QList<QPushButton *> m_answer_buttons;
-    QList<QWidget *> m_focus_chain; // the screen's keyboard stops, in reading order
+    QWidget *m_main_frame = nullptr; // the content area's frame
+    ScreenWidget *m_current = nullptr;
     FocusRing *m_focus_ring = nullptr;
 };

@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Test access to the window's state and private steps, and helpers to find widgets by text.
+// Test access to the window's state and steps, and helpers to find widgets by text.
 #pragma once
 
+#include "fitted_card.h"
 #include "info_popup.h"
+#include "question_screen.h"
 #include "quorvia_app.h"
+#include "welcome_screen.h"
 
 #include <QApplication>
-#include <QBasicTimer>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
@@ -16,33 +18,55 @@
 #include <QUrl>
 #include <QtTest>
 
+/// The window's state as the tests read it, through the window's and the screens' public
+/// interfaces; empty where the screen that holds a widget is not on show.
 class QuorviaProbe {
   public:
     explicit QuorviaProbe(QuorviaApp &app) : m_app(app) {}
 
     /// The window's session, to read, or to drive through its own rules.
-    TrainingSession &session() { return m_app.m_session; }
-    const QuestionBank &bank() const { return m_app.m_all_questions; }
-    Screen screen() const { return m_app.m_screen; }
-    bool pause_running() const { return m_app.m_auto_advance.isActive(); }
-    const QBasicTimer &pause_timer() const { return m_app.m_auto_advance; }
-    const QList<QPushButton *> &answer_buttons() const { return m_app.m_answer_buttons; }
-    QWidget *main_frame() const { return m_app.m_main_frame; }
-    QLabel *feedback() const { return m_app.m_feedback; }
-    QLabel *per_q_label() const { return m_app.m_per_q_label; }
-    QLabel *rep_value() const { return m_app.m_rep_value; }
-    bool popup_open() const { return m_app.m_session.phase() == SessionPhase::PopupOpen; }
-    const std::optional<QPixmap> &logo_large() const { return m_app.m_logo_large; }
-    const std::optional<QPixmap> &logo_medium() const { return m_app.m_logo_medium; }
-    const std::optional<QPixmap> &logo_small() const { return m_app.m_logo_small; }
-    const std::optional<QPixmap> &icon_photo() const { return m_app.m_icon_photo; }
+    TrainingSession &session() { return m_app.session(); }
+    const QuestionBank &bank() const { return m_app.bank(); }
+    Screen screen() const { return m_app.screen(); }
+    bool pause_running() const { return m_app.pause_running(); }
+    int pause_timer_id() const { return m_app.pause_timer_id(); }
+    QList<QPushButton *> answer_buttons() const
+    {
+        QList<QPushButton *> buttons;
+        if (const QuestionScreen *question = m_app.question_screen()) {
+            for (AnswerButton *button : question->answer_buttons())
+                buttons.append(button);
+        }
+        return buttons;
+    }
+    QWidget *main_frame() const { return m_app.main_frame(); }
+    QLabel *feedback() const
+    {
+        const QuestionScreen *question = m_app.question_screen();
+        return question ? question->feedback() : nullptr;
+    }
+    QLabel *per_q_label() const
+    {
+        const QuestionScreen *question = m_app.question_screen();
+        return question ? question->slots_label() : nullptr;
+    }
+    QLabel *rep_value() const
+    {
+        const WelcomeScreen *welcome = m_app.welcome_screen();
+        return welcome ? welcome->level_label() : nullptr;
+    }
+    bool popup_open() const { return m_app.session().phase() == SessionPhase::PopupOpen; }
+    const std::optional<QPixmap> &logo_large() const { return m_app.logos().large; }
+    const std::optional<QPixmap> &logo_medium() const { return m_app.logos().medium; }
+    const std::optional<QPixmap> &logo_small() const { return m_app.logos().small; }
+    const std::optional<QPixmap> &icon_photo() const { return m_app.icon_photo(); }
 
     void show_question() { m_app.show_question(); }
 
     /// Delivers the pending auto-advance timer's expiry at once, as the event loop would.
     void expire_pause()
     {
-        QTimerEvent expiry(m_app.m_auto_advance.timerId());
+        QTimerEvent expiry(m_app.pause_timer_id());
         QCoreApplication::sendEvent(&m_app, &expiry);
     }
 

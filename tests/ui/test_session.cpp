@@ -388,7 +388,7 @@ void TestSession::pause_timer_is_1800_ms_precise()
     const QList<QAbstractEventDispatcher::TimerInfo> timers =
         QAbstractEventDispatcher::instance()->registeredTimers(&app);
     const auto pause = std::find_if(timers.begin(), timers.end(), [&](const auto &timer) {
-        return timer.timerId == probe.pause_timer().timerId();
+        return timer.timerId == probe.pause_timer_id();
     });
     QVERIFY(pause != timers.end());
     QCOMPARE(pause->interval, 1800);

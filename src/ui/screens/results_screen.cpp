@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The results screen: rating, final score and the statistics of the finished session.
-#include "quorvia_app.h"
+#include "results_screen.h"
 
 #include "accessible_item.h"
 #include "keyboard_path.h"
@@ -57,15 +56,15 @@ QWidget *make_stat_row(Statistic statistic, const QString &label, const QString 
 
 } // namespace
 
-void QuorviaApp::show_results()
+ResultsScreen::ResultsScreen(const TrainingSession &session, int bank_size,
+                             const std::optional<QPixmap> &logo, QWidget *frame)
+    : ScreenWidget(frame)
 {
-    QVBoxLayout *stack = begin_screen(Screen::Results);
-    QWidget *root = m_screen_root;
-    const TrainingSession &session = m_session;
+    QVBoxLayout *stack = this->stack();
+    QWidget *root = this;
 
-    if (m_logo_medium)
-        add_spaced(stack, make_logo(*m_logo_medium, root), {.above = 10, .below = 14},
-                   Qt::AlignHCenter);
+    if (logo)
+        add_spaced(stack, make_logo(*logo, root), {.above = 10, .below = 14}, Qt::AlignHCenter);
 
     const double quote = session.success_quote();
     const RatingLook rating = rating_look(rating_for(quote));
@@ -101,8 +100,7 @@ void QuorviaApp::show_results()
                              const QColor &color) {
         rows->addWidget(make_stat_row(statistic, label, QString::number(value), color, card));
     };
-    add_row(Statistic::TotalQuestions, QStringLiteral("Total Questions"), m_all_questions.size(),
-            TEXT_DARK);
+    add_row(Statistic::TotalQuestions, QStringLiteral("Total Questions"), bank_size, TEXT_DARK);
     add_row(Statistic::TotalAnswered, QStringLiteral("Total Answered"), session.total_answered(),
             TEXT_DARK);
     add_row(Statistic::RoundsPlayed, QStringLiteral("Rounds Played"), session.round_number(),
@@ -121,12 +119,12 @@ void QuorviaApp::show_results()
     QPushButton *again =
         make_button(START_NEW_SESSION_BUTTON, QStringLiteral("START NEW SESSION"), root);
     again->setAccessibleDescription(QStringLiteral("Returns to the welcome screen"));
-    connect(again, &QPushButton::clicked, this, &QuorviaApp::show_welcome);
+    connect(again, &QPushButton::clicked, this, &ResultsScreen::new_session_requested);
     add_spaced(stack, again, {}, Qt::AlignHCenter);
     stack->addStretch(1);
 
     make_keyboard_stop(again, START_NEW_SESSION_BUTTON.radius);
-    m_focus_chain = {again};
+    set_focus_chain({again});
     // Arriving, a screen reader reads the heading and the rating, then the final score and the
     // statistics below them, which the group's description holds: a screen reader reads a focused
     // group's description, not the texts inside it.

@@ -1,13 +1,15 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// One bank entry on the program's own question screen, drawn for the bank's authors. Needs a
-// QApplication on the offscreen platform, where the window it shows to lay it out appears on no
-// display.
+// One bank entry on the program's own question screen, drawn for the bank's authors: the
+// screen alone in a window of the program's content area, for a session started over the bank
+// with the entry asked first. Needs a QApplication on the offscreen platform, where the window
+// it shows to lay the screen out appears on no display.
 #pragma once
 
 #include "question.h"
 #include "quorvia_app.h"
+#include "training_session.h"
 
 #include <QImage>
 #include <QSize>
@@ -16,10 +18,13 @@
 #include <memory>
 #include <optional>
 
+class ContentArea;
+class QuestionScreen;
+
 class QuestionPreview {
   public:
-    /// A window over `bank` with the built-in pictures; a wrong answer reveals the correct one
-    /// when `show_correct` says so. Never fails.
+    /// A preview of `bank`'s entries with the built-in pictures; a wrong answer reveals the
+    /// correct one when `show_correct` says so. Never fails.
     QuestionPreview(QuestionBank bank, bool show_correct);
     ~QuestionPreview();
     QuestionPreview(const QuestionPreview &) = delete;
@@ -38,9 +43,14 @@ class QuestionPreview {
     QImage grab() const;
 
     /// The window, to look into what it shows.
-    const QWidget &window() const { return *m_app; }
+    const QWidget &window() const;
 
   private:
-    std::shared_ptr<std::size_t> m_first_entry; // read by the window's round shuffle
-    std::unique_ptr<QuorviaApp> m_app;
+    QuestionBank m_bank;
+    bool m_show_correct;
+    std::shared_ptr<std::size_t> m_first_entry; // read by the session's round shuffle
+    TrainingSession m_session;
+    LogoPictures m_logos;
+    std::unique_ptr<ContentArea> m_window;
+    QuestionScreen *m_screen = nullptr;
 };

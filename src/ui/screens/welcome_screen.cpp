@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The welcome screen: introduction, the mastery level and the start of a session.
-#include "quorvia_app.h"
+#include "welcome_screen.h"
 
 #include "accessible_item.h"
 #include "keyboard_path.h"
@@ -40,23 +39,17 @@ QWidget *make_pill_row(int question_count, QWidget *parent)
     return pill_row;
 }
 
-// The level's number beside the slider, as shown and as read.
-void show_level(QLabel *value, int level)
-{
-    value->setText(QString::number(level));
-    value->setAccessibleName(spoken_level(level));
-}
-
 } // namespace
 
-void QuorviaApp::show_welcome()
+WelcomeScreen::WelcomeScreen(int question_count, int level, const std::optional<QPixmap> &logo,
+                             QWidget *frame)
+    : ScreenWidget(frame)
 {
-    QVBoxLayout *stack = begin_screen(Screen::Welcome);
-    QWidget *shell = m_screen_root;
+    QVBoxLayout *stack = this->stack();
+    QWidget *shell = this;
 
-    if (m_logo_large)
-        add_spaced(stack, make_logo(*m_logo_large, shell), {.above = 10, .below = 20},
-                   Qt::AlignHCenter);
+    if (logo)
+        add_spaced(stack, make_logo(*logo, shell), {.above = 10, .below = 20}, Qt::AlignHCenter);
     add_spaced(stack, make_label(QStringLiteral("Quorvia"), 48, true, TEAL, shell), {},
                Qt::AlignHCenter);
     add_spaced(
@@ -73,16 +66,15 @@ void QuorviaApp::show_welcome()
     rule->setFixedSize(90, 3);
     add_spaced(stack, rule, {.above = 4, .below = 22}, Qt::AlignHCenter);
 
-    add_spaced(stack, make_pill_row(static_cast<int>(m_all_questions.size()), shell), {.below = 22},
-               Qt::AlignHCenter);
+    add_spaced(stack, make_pill_row(question_count, shell), {.below = 22}, Qt::AlignHCenter);
 
-    QSlider *slider = build_mastery_card(stack, shell);
+    build_mastery_card(level);
 
     QPushButton *start =
         make_button(START_TRAINING_BUTTON, QStringLiteral("START TRAINING"), shell);
     start->setAccessibleDescription(
         QStringLiteral("Starts a training session at the chosen mastery level"));
-    connect(start, &QPushButton::clicked, this, &QuorviaApp::start_quiz);
+    connect(start, &QPushButton::clicked, this, &WelcomeScreen::start_requested);
     add_spaced(stack, start, {}, Qt::AlignHCenter);
 
     QLabel *hint = make_label(QStringLiteral("Answer with mouse click or press  A  /  B  /  C"), 12,
@@ -92,18 +84,18 @@ void QuorviaApp::show_welcome()
     stack->addStretch(1);
 
     make_keyboard_stop(link, 4);
-    make_keyboard_stop(slider, 9);
+    make_keyboard_stop(m_slider, 9);
     make_keyboard_stop(start, START_TRAINING_BUTTON.radius);
-    m_focus_chain = {link, slider, start};
+    set_focus_chain({link, m_slider, start});
     // Arriving, a screen reader reads the screen's heading with the texts below it.
     make_accessible_group(shell,
                           QStringLiteral("Quorvia, Interactive Exam Training for free courses"));
     focus_on_arrival(shell);
 }
 
-QSlider *QuorviaApp::build_mastery_card(QVBoxLayout *stack, QWidget *shell)
+void WelcomeScreen::build_mastery_card(int level)
 {
-    auto *card = new RoundedBox(CARD_COLOR, 14, CARD_BORDER, 1, shell);
+    auto *card = new RoundedBox(CARD_COLOR, 14, CARD_BORDER, 1, this);
     auto *card_stack = new QVBoxLayout(card);
     card_stack->setContentsMargins(0, 0, 0, 0);
     card_stack->setSpacing(0);
@@ -125,7 +117,7 @@ QSlider *QuorviaApp::build_mastery_card(QVBoxLayout *stack, QWidget *shell)
     slider->setRange(MIN_REQUIRED_CORRECT, MAX_REQUIRED_CORRECT);
     slider->setSingleStep(1);
     slider->setPageStep(1);
-    slider->setValue(m_session.required_correct());
+    slider->setValue(level);
     slider->setAccessibleName(QStringLiteral("Mastery level"));
     slider->setAccessibleDescription(QStringLiteral(
         "How many times a question must be answered correctly before it is marked as learned"));
@@ -139,20 +131,18 @@ QSlider *QuorviaApp::build_mastery_card(QVBoxLayout *stack, QWidget *shell)
     slider_row->setMinimumHeight(48);
     row->addSpacing(12);
     m_rep_value = make_label(QString(), 34, true, TEAL, slider_row);
-    show_level(m_rep_value, m_session.required_correct());
+    show_level(level);
     m_rep_value->setMinimumWidth(70);
     m_rep_value->setAlignment(Qt::AlignCenter);
     row->addWidget(m_rep_value, 0, Qt::AlignVCenter);
-    connect(slider, &QSlider::valueChanged, this, &QuorviaApp::on_slider);
+    connect(slider, &QSlider::valueChanged, this, &WelcomeScreen::level_changed);
     add_spaced(card_stack, slider_row, {.below = 18, .left = 50, .right = 50});
-    add_spaced(stack, card, {.below = 20, .left = 60, .right = 60});
-    return slider;
+    add_spaced(stack(), card, {.below = 20, .left = 60, .right = 60});
+    m_slider = slider;
 }
 
-void QuorviaApp::on_slider(int val)
+void WelcomeScreen::show_level(int level)
 {
-    // The slider's range is the session's: the level is always taken, and the label follows it.
-    m_session.set_required_correct(val);
-    if (m_rep_value)
-        show_level(m_rep_value, m_session.required_correct());
+    m_rep_value->setText(QString::number(level));
+    m_rep_value->setAccessibleName(spoken_level(level));
 }

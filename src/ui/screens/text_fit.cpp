@@ -11,22 +11,9 @@
 #include <QTextLayout>
 #include <QtMath>
 
+using namespace card_geometry;
+
 namespace {
-
-// The content area's margins and what stands above the question card (header and progress
-// cards, each with 12 px below), as the window and the question screen lay them out.
-constexpr int CONTENT_MARGIN_X = 30;
-constexpr int CONTENT_MARGIN_Y = 24;
-constexpr int ABOVE_CARD = 82 + 12 + 44 + 12;
-
-// The question card's rows other than the question, from the top: banner (20 above, its text
-// 6 above and below, 6 below), slots label (10 below), the question's 4 above and 26 below,
-// the button row (5 above and below, three buttons 10 apart, 12 below) and the feedback line
-// (10 above, 18 below). The question's row keeps 40 px at each side.
-constexpr int CARD_FIXED_SPACING = 20 + 6 + 6 + 6 + 10 + 4 + 26 + 5 + 5 + 2 * 10 + 12 + 10 + 18;
-constexpr int QUESTION_SIDE_SPACING = 2 * 40;
-// The button row keeps 48 px at each side.
-constexpr int BUTTON_SIDE_SPACING = 2 * 48;
 
 // The most height a text is laid out into: more than any card has.
 constexpr int UNBOUNDED = 1 << 20;
@@ -80,11 +67,12 @@ QSize question_card_size(QSize window)
 
 CardRoom card_room(QSize card)
 {
-    const int fixed_rows = CARD_FIXED_SPACING + label_height(theme::font(11, true)) +
-                           label_height(theme::font(10, true)) + 3 * ANSWER_BUTTON_HEIGHT +
-                           label_height(theme::font(12, false));
-    const int question_row = card.width() - QUESTION_SIDE_SPACING;
-    return {.button_width = card.width() - BUTTON_SIDE_SPACING,
+    const int fixed_rows = CARD_FIXED_SPACING + label_height(theme::font(BANNER_PIXEL_SIZE, true)) +
+                           label_height(theme::font(SLOTS_PIXEL_SIZE, true)) +
+                           3 * ANSWER_BUTTON_HEIGHT +
+                           label_height(theme::font(FEEDBACK_PIXEL_SIZE, false));
+    const int question_row = card.width() - 2 * QUESTION_SIDE;
+    return {.button_width = card.width() - 2 * BUTTONS_SIDE,
             .question_width = qMin(QUESTION_WRAP_WIDTH, question_row),
             .question_height = card.height() - fixed_rows,
             .scroll_width = qMin(QUESTION_WRAP_WIDTH, question_row - scroll_bar_width())};

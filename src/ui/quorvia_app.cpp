@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Start-up of the main window and the steps every screen shares.
+// Start-up of the main window and its screen switches.
 #include "quorvia_app.h"
 
 #include "bank_error.h"
@@ -11,12 +11,14 @@
 #include "load_questions.h"
 #include "pictures.h"
 #include "prepared_pictures.h"
+#include "question_screen.h"
+#include "results_screen.h"
 #include "show_correct.h"
 #include "theme.h"
+#include "welcome_screen.h"
 #include "widgets.h"
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -82,6 +84,16 @@ StartupInputs StartupInputs::built_in()
                          shuffle_with(entropy_generator()), SHOW_CORRECT};
 }
 
+LogoPictures draw_logos(QByteArrayView b64_data)
+{
+    LogoDrawing logo(b64_data);
+    LogoPictures logos;
+    logos.large = logo.at(PREPARED_LOGO_LARGE, LOGO_LARGE_SIZE);
+    logos.medium = logo.at(PREPARED_LOGO_MEDIUM, LOGO_MEDIUM_SIZE);
+    logos.small = logo.at(PREPARED_LOGO_SMALL, LOGO_SMALL_SIZE);
+    return logos;
+}
+
 std::optional<QPixmap> decode_image(QByteArrayView b64_data, QSize size)
 {
     const std::optional<QImage> picture = decode_picture(b64_data);
@@ -114,22 +126,11 @@ QuorviaApp::QuorviaApp(const StartupInputs &inputs)
 
     m_all_questions = inputs.load_bank(); // a BankError here ends start-up
 
-    LogoDrawing logo(inputs.logo_b64);
-    m_logo_large = logo.at(PREPARED_LOGO_LARGE, LOGO_LARGE_SIZE);
-    m_logo_medium = logo.at(PREPARED_LOGO_MEDIUM, LOGO_MEDIUM_SIZE);
-    m_logo_small = logo.at(PREPARED_LOGO_SMALL, LOGO_SMALL_SIZE);
+    m_logos = draw_logos(inputs.logo_b64);
 
-    auto *central = new QWidget(this);
-    auto *outer = new QVBoxLayout(central);
-    outer->setContentsMargins(30, 24, 30, 24);
-    outer->setSpacing(0);
-    m_main_frame = new QWidget(central);
-    m_main_frame->setObjectName(QStringLiteral("main_frame"));
-    auto *frame_layout = new QVBoxLayout(m_main_frame);
-    frame_layout->setContentsMargins(0, 0, 0, 0);
-    frame_layout->setSpacing(0);
-    outer->addWidget(m_main_frame);
-    setCentralWidget(central);
+    auto *content = new ContentArea(this);
+    m_main_frame = content->frame();
+    setCentralWidget(content);
     m_focus_ring = new FocusRing(this);
 
     // Every key press anywhere in this window goes to on_key, whichever widget has focus.
@@ -145,28 +146,62 @@ QuorviaApp::~QuorviaApp()
 
 void QuorviaApp::clear()
 {
-    if (m_screen_root) {
-        dispose(m_screen_root);
-        m_screen_root = nullptr;
+    if (m_current) {
+        dispose(m_current);
+        m_current = nullptr;
     }
     m_auto_advance.stop();
-    m_answer_buttons = {};
-    m_focus_chain = {};
-    m_rep_value = nullptr;
-    m_per_q_label = nullptr;
-    m_feedback = nullptr;
 }
 
-QVBoxLayout *QuorviaApp::begin_screen(Screen screen)
+QWidget *QuorviaApp::begin_screen(Screen screen)
 {
     clear();
     m_screen = screen;
-    m_screen_root = new QWidget(m_main_frame);
-    auto *stack = new QVBoxLayout(m_screen_root);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(0);
-    m_main_frame->layout()->addWidget(m_screen_root);
-    return stack;
+    return m_main_frame;
+}
+
+void QuorviaApp::show_welcome()
+{
+    auto *welcome =
+        new WelcomeScreen(static_cast<int>(m_all_questions.size()), m_session.required_correct(),
+                          m_logos.large, begin_screen(Screen::Welcome));
+    connect(welcome, &WelcomeScreen::level_changed, this, &QuorviaApp::on_slider);
+    connect(welcome, &WelcomeScreen::start_requested, this, &QuorviaApp::start_quiz);
+    m_current = welcome;
+}
+
+void QuorviaApp::on_slider(int val)
+{
+    // The slider's range is the session's: the level is always taken, and the label follows it.
+    m_session.set_required_correct(val);
+    if (WelcomeScreen *welcome = welcome_screen())
+        welcome->show_level(m_session.required_correct());
+}
+
+void QuorviaApp::show_question()
+{
+    auto *question = new QuestionScreen(m_session, static_cast<int>(m_all_questions.size()),
+                                        m_logos.small, m_show_correct, begin_screen(Screen::Quiz));
+    connect(question, &QuestionScreen::answer_chosen, this, &QuorviaApp::select_answer);
+    m_current = question;
+}
+
+void QuorviaApp::show_results()
+{
+    auto *results = new ResultsScreen(m_session, static_cast<int>(m_all_questions.size()),
+                                      m_logos.medium, begin_screen(Screen::Results));
+    connect(results, &ResultsScreen::new_session_requested, this, &QuorviaApp::show_welcome);
+    m_current = results;
+}
+
+QuestionScreen *QuorviaApp::question_screen() const
+{
+    return qobject_cast<QuestionScreen *>(m_current);
+}
+
+WelcomeScreen *QuorviaApp::welcome_screen() const
+{
+    return qobject_cast<WelcomeScreen *>(m_current);
 }
 
 bool QuorviaApp::eventFilter(QObject *watched, QEvent *event)

@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The question screen: statistics header, learned progress, the question and its answers, and
-// the outcome of an answer shown in place.
-#include "quorvia_app.h"
+#include "question_screen.h"
 
 #include "accessible_item.h"
+#include "card_geometry.h"
 #include "fitted_card.h"
 #include "keyboard_path.h"
 #include "quote_format.h"
@@ -21,16 +20,9 @@
 #include <algorithm>
 
 using namespace theme;
+using namespace card_geometry;
 
 namespace {
-
-QVBoxLayout *bare_stack(QWidget *parent)
-{
-    auto *stack = new QVBoxLayout(parent);
-    stack->setContentsMargins(0, 0, 0, 0);
-    stack->setSpacing(0);
-    return stack;
-}
 
 // One statistic of the header: a caption over its value, on a grey (or, highlighted, gold)
 // rounded badge, read as one item ("Score, 35"). Badges are added from left to right, so screen
@@ -70,25 +62,26 @@ void set_outcome(QPushButton *button, const char *outcome)
 
 } // namespace
 
-void QuorviaApp::show_question()
+QuestionScreen::QuestionScreen(const TrainingSession &session, int bank_size,
+                               const std::optional<QPixmap> &logo, bool show_correct,
+                               QWidget *frame)
+    : ScreenWidget(frame), m_session(session), m_show_correct(show_correct)
 {
-    QVBoxLayout *stack = begin_screen(Screen::Quiz);
-    QWidget *root = m_screen_root;
-    build_stats_header(stack, root);
-    build_progress_card(stack, root);
-    build_question_card(stack, root);
+    build_stats_header(logo);
+    build_progress_card(bank_size);
+    build_question_card();
 }
 
-void QuorviaApp::build_stats_header(QVBoxLayout *stack, QWidget *root)
+void QuestionScreen::build_stats_header(const std::optional<QPixmap> &logo)
 {
     // The small logo at the left; the five badges, left to right, against the right edge.
-    auto *header = new RoundedBox(CARD_COLOR, 14, CARD_BORDER, 1, root);
-    header->setFixedHeight(82);
+    auto *header = new RoundedBox(CARD_COLOR, 14, CARD_BORDER, 1, this);
+    header->setFixedHeight(HEADER_HEIGHT);
     auto *header_row = new QHBoxLayout(header);
     header_row->setContentsMargins(18, 10, 18, 10);
     header_row->setSpacing(0);
-    if (m_logo_small) {
-        header_row->addWidget(make_logo(*m_logo_small, header), 0, Qt::AlignVCenter);
+    if (logo) {
+        header_row->addWidget(make_logo(*logo, header), 0, Qt::AlignVCenter);
         header_row->addSpacing(14);
     }
     header_row->addStretch(1);
@@ -110,16 +103,15 @@ void QuorviaApp::build_stats_header(QVBoxLayout *stack, QWidget *root)
                    QString::number(session.total_wrong()), RED);
     add_stat_badge(badges, Statistic::Quote, QStringLiteral("QUOTE"),
                    quote_whole(session.success_quote()) + QLatin1Char('%'), TEXT_MEDIUM);
-    add_spaced(stack, header, {.below = 12});
+    add_spaced(stack(), header, {.below = HEADER_BELOW});
 }
 
-void QuorviaApp::build_progress_card(QVBoxLayout *stack, QWidget *root)
+void QuestionScreen::build_progress_card(int bank_total)
 {
-    const int bank_total = static_cast<int>(m_all_questions.size());
     const int learned_count = m_session.learned_count();
 
-    auto *progress = new RoundedBox(CARD_COLOR, 10, CARD_BORDER, 1, root);
-    progress->setFixedHeight(44);
+    auto *progress = new RoundedBox(CARD_COLOR, 10, CARD_BORDER, 1, this);
+    progress->setFixedHeight(PROGRESS_HEIGHT);
     auto *progress_row = new QHBoxLayout(progress);
     progress_row->setContentsMargins(16, 10, 16, 10);
     progress_row->setSpacing(0);
@@ -132,33 +124,35 @@ void QuorviaApp::build_progress_card(QVBoxLayout *stack, QWidget *root)
     const double fraction = bank_total > 0 ? double(learned_count) / bank_total : 0.0;
     progress_row->addWidget(new ProgressTrack(fraction, 12, TEAL, PROGRESS_TRACK, progress), 1,
                             Qt::AlignVCenter);
-    add_spaced(stack, progress, {.below = 12});
+    add_spaced(stack(), progress, {.below = PROGRESS_BELOW});
 }
 
-void QuorviaApp::build_question_card(QVBoxLayout *stack, QWidget *root)
+void QuestionScreen::build_question_card()
 {
     const QuestionProgress &question = m_session.current_question();
 
     // The question card takes the rest of the height.
-    auto *card = new RoundedBox(CARD_COLOR, 18, CARD_BORDER, 1, root);
+    auto *card = new RoundedBox(CARD_COLOR, 18, CARD_BORDER, 1, this);
     QVBoxLayout *card_stack = bare_stack(card);
 
     auto *banner = new RoundedBox(TEAL_BG, 12, {}, 0, card);
     auto *banner_layout = new QHBoxLayout(banner);
-    banner_layout->setContentsMargins(16, 6, 16, 6);
+    banner_layout->setContentsMargins(BANNER_PADDING_X, BANNER_PADDING_Y, BANNER_PADDING_X,
+                                      BANNER_PADDING_Y);
     QLabel *round = make_label(QStringLiteral("ROUND %1   \u00b7   QUESTION %2 OF %3")
                                    .arg(m_session.round_number())
                                    .arg(m_session.current_index() + 1)
                                    .arg(m_session.current_round().size()),
-                               11, true, TEAL, banner);
+                               BANNER_PIXEL_SIZE, true, TEAL, banner);
     round->setAccessibleName(spoken_round(m_session.round_number(), m_session.current_index() + 1,
                                           m_session.current_round().size()));
     banner_layout->addWidget(round);
-    add_spaced(card_stack, banner, {.above = 20, .below = 6}, Qt::AlignHCenter);
+    add_spaced(card_stack, banner, {.above = BANNER_ABOVE, .below = BANNER_BELOW},
+               Qt::AlignHCenter);
 
-    m_per_q_label = make_label(QString(), 10, true, TEXT_LIGHT, card);
+    m_per_q_label = make_label(QString(), SLOTS_PIXEL_SIZE, true, TEXT_LIGHT, card);
     show_slots(question.correct_count);
-    add_spaced(card_stack, m_per_q_label, {.below = 10}, Qt::AlignHCenter);
+    add_spaced(card_stack, m_per_q_label, {.below = SLOTS_BELOW}, Qt::AlignHCenter);
 
     auto *text = new QuestionLabel(card);
     text->setTextFormat(Qt::PlainText);
@@ -170,43 +164,49 @@ void QuorviaApp::build_question_card(QVBoxLayout *stack, QWidget *root)
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     text->setMaximumWidth(QUESTION_WRAP_WIDTH);
     text->setAccessibleName(spoken_lines(question.question));
-    add_spaced(card_stack, text, {.above = 4, .below = 26, .left = 40, .right = 40});
+    add_spaced(card_stack, text,
+               {.above = QUESTION_ABOVE,
+                .below = QUESTION_BELOW,
+                .left = QUESTION_SIDE,
+                .right = QUESTION_SIDE});
 
     auto *button_row = new QWidget(card);
     auto *buttons = new QVBoxLayout(button_row);
-    buttons->setContentsMargins(0, 5, 0, 5);
-    buttons->setSpacing(10);
-    QList<AnswerButton *> answer_buttons;
+    buttons->setContentsMargins(0, BUTTONS_PADDING, 0, BUTTONS_PADDING);
+    buttons->setSpacing(BUTTON_SPACING);
+    QList<QWidget *> focus_chain;
     QStringList answers;
     for (int i = 0; i < 3; ++i) {
         AnswerButton *button = make_answer_button(i, question.answers[i], button_row);
-        connect(button, &QPushButton::clicked, this, [this, i] { select_answer(i); });
+        connect(button, &QPushButton::clicked, this, [this, i] { Q_EMIT answer_chosen(i); });
         buttons->addWidget(button);
         m_answer_buttons.append(button);
-        answer_buttons.append(button);
         make_keyboard_stop(button, 12);
-        m_focus_chain.append(button);
+        focus_chain.append(button);
         answers.append(question.answers[i]);
     }
+    set_focus_chain(std::move(focus_chain));
     // Arriving, a screen reader reads the question with its answers, from the group of answers.
     make_accessible_group(button_row, spoken_question_with_answers(question.question, answers));
     focus_on_arrival(button_row);
-    add_spaced(card_stack, button_row, {.below = 12, .left = 48, .right = 48});
+    add_spaced(card_stack, button_row,
+               {.below = BUTTONS_BELOW, .left = BUTTONS_SIDE, .right = BUTTONS_SIDE});
 
-    m_feedback = make_label(QStringLiteral("Click an answer or press  A   B   C"), 12, false,
-                            TEXT_LIGHT, card);
+    m_feedback = make_label(QStringLiteral("Click an answer or press  A   B   C"),
+                            FEEDBACK_PIXEL_SIZE, false, TEXT_LIGHT, card);
     make_spoken_line(m_feedback);
     m_feedback->setAccessibleName(spoken_answer_hint());
-    add_spaced(card_stack, m_feedback, {.above = 10, .below = 18}, Qt::AlignHCenter);
+    add_spaced(card_stack, m_feedback, {.above = FEEDBACK_ABOVE, .below = FEEDBACK_BELOW},
+               Qt::AlignHCenter);
     card_stack->addStretch(1);
 
     // Texts too large for the card are fitted to it, now and whenever the window is resized.
-    new CardFitter(card, text, answer_buttons,
-                   {question.question, question.answers, question.correct});
-    stack->addWidget(card, 1);
+    m_fitter = new CardFitter(card, text, m_answer_buttons,
+                              {question.question, question.answers, question.correct});
+    stack()->addWidget(card, 1);
 }
 
-void QuorviaApp::show_slots(int correct_count)
+void QuestionScreen::show_slots(int correct_count)
 {
     const int required = m_session.required_correct();
     m_per_q_label->setText(QStringLiteral("THIS QUESTION   ") +
@@ -215,7 +215,7 @@ void QuorviaApp::show_slots(int correct_count)
     m_per_q_label->setAccessibleName(spoken_slots(correct_count, required));
 }
 
-void QuorviaApp::show_answer_outcome(const AnswerOutcome &outcome)
+void QuestionScreen::show_answer_outcome(const AnswerOutcome &outcome)
 {
     if (outcome.is_correct) {
         if (m_per_q_label)
@@ -236,7 +236,7 @@ void QuorviaApp::show_answer_outcome(const AnswerOutcome &outcome)
     // control the focus would then pass to be read over the outcome: the outcome takes the
     // focus first.
     const bool answer_has_focus = std::find(m_answer_buttons.cbegin(), m_answer_buttons.cend(),
-                                            focusWidget()) != m_answer_buttons.cend();
+                                            window()->focusWidget()) != m_answer_buttons.cend();
     announce(m_feedback, spoken_outcome(outcome, m_show_correct), answer_has_focus);
     for (int i = 0; i < m_answer_buttons.size(); ++i) {
         QPushButton *button = m_answer_buttons[i];

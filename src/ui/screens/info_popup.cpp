@@ -6,7 +6,6 @@
 
 #include "keyboard_path.h"
 #include "popup_title_bar.h"
-#include "quorvia_app.h"
 #include "spoken_text.h"
 #include "theme.h"
 #include "widgets.h"
@@ -68,7 +67,7 @@ QAccessibleInterface *popup_accessible(const QString &class_name, QObject *objec
 
 } // namespace
 
-InfoPopup::InfoPopup(QWidget *owner)
+InfoPopup::InfoPopup(QWidget *owner, const QString &message)
     : QWidget(owner, PopupTitleBar::wanted() ? Qt::Dialog | Qt::FramelessWindowHint : Qt::Dialog)
 {
     [[maybe_unused]] static const bool factory_installed = [] {
@@ -80,57 +79,44 @@ InfoPopup::InfoPopup(QWidget *owner)
         m_title_bar = new PopupTitleBar(this);
         connect(m_title_bar, &PopupTitleBar::close_clicked, this, &InfoPopup::close_requested);
     }
-}
 
-void InfoPopup::closeEvent(QCloseEvent *event)
-{
-    // The window manager's close button acts like CONTINUE; the owner decides when it goes.
-    event->ignore();
-    Q_EMIT close_requested();
-}
-
-void QuorviaApp::show_info_popup(int popup_number, std::function<void()> on_continue)
-{
-    const QString message = POPUP_MESSAGES[popup_number % POPUP_MESSAGES.size()];
-
-    auto *popup = new InfoPopup(this);
-    popup->setWindowTitle(QStringLiteral("TALUVE online Academy"));
+    setWindowTitle(QStringLiteral("TALUVE online Academy"));
     // A screen reader announcing the window reads the fact with it, from the message's label.
-    popup->setAccessibleName(popup->windowTitle());
-    QPalette background = popup->palette();
+    setAccessibleName(windowTitle());
+    QPalette background = palette();
     background.setColor(QPalette::Window, BG_COLOR);
-    popup->setPalette(background);
-    popup->setAutoFillBackground(true);
+    setPalette(background);
+    setAutoFillBackground(true);
     // The popup's own title bar, where it has one, sits above the message.
-    const int height = POPUP_HEIGHT + (popup->title_bar() ? PopupTitleBar::HEIGHT : 0);
-    popup->setFixedSize(POPUP_WIDTH, height);
+    const int height = POPUP_HEIGHT + (m_title_bar ? PopupTitleBar::HEIGHT : 0);
+    setFixedSize(POPUP_WIDTH, height);
 
     // Centred over the main window where it stands now.
-    const QRect owner = geometry();
-    popup->setGeometry(owner.x() + floor_half(owner.width() - POPUP_WIDTH),
-                       owner.y() + floor_half(owner.height() - height), POPUP_WIDTH, height);
-    popup->setWindowModality(Qt::ApplicationModal);
+    const QRect over = owner->geometry();
+    setGeometry(over.x() + floor_half(over.width() - POPUP_WIDTH),
+                over.y() + floor_half(over.height() - height), POPUP_WIDTH, height);
+    setWindowModality(Qt::ApplicationModal);
 
-    auto *stack = new QVBoxLayout(popup);
+    auto *stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
-    if (popup->title_bar())
-        stack->addWidget(popup->title_bar());
-    add_spaced(stack, make_label(QStringLiteral("TALUVE online Academy"), 20, true, TEAL, popup),
+    if (m_title_bar)
+        stack->addWidget(m_title_bar);
+    add_spaced(stack, make_label(QStringLiteral("TALUVE online Academy"), 20, true, TEAL, this),
                {.above = 22, .below = 6}, Qt::AlignHCenter);
-    auto *rule = new RoundedBox(GOLD, 2, {}, 0, popup);
+    auto *rule = new RoundedBox(GOLD, 2, {}, 0, this);
     rule->setFixedSize(80, 2);
     add_spaced(stack, rule, {.below = 14}, Qt::AlignHCenter);
-    QLabel *text = make_label(message, 14, false, TEXT_DARK, popup);
+    QLabel *text = make_label(message, 14, false, TEXT_DARK, this);
     text->setWordWrap(true);
     text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     text->setMaximumWidth(460);
     text->setAccessibleName(spoken_fact(message));
     add_spaced(stack, text, {.below = 8, .left = 24, .right = 24});
 
-    add_spaced(stack, make_website_link(popup), {.below = 16}, Qt::AlignHCenter);
+    add_spaced(stack, make_website_link(this), {.below = 16}, Qt::AlignHCenter);
 
-    auto *button_row = new QWidget(popup);
+    auto *button_row = new QWidget(this);
     auto *buttons = new QHBoxLayout(button_row);
     buttons->setContentsMargins(8, 0, 8, 0);
     buttons->setSpacing(16);
@@ -145,33 +131,21 @@ void QuorviaApp::show_info_popup(int popup_number, std::function<void()> on_cont
     buttons->addWidget(resume);
     make_keyboard_stop(open, OPEN_WEBSITE_BUTTON.radius);
     make_keyboard_stop(resume, CONTINUE_BUTTON.radius);
-    popup->set_focus_chain({open, resume});
-    new FocusRing(popup);
+    m_focus_chain = {open, resume};
+    new FocusRing(this);
     add_spaced(stack, button_row, {.below = 18}, Qt::AlignHCenter);
     stack->addStretch(1);
 
-    const auto close = [this, popup, on_continue] { on_close(popup, on_continue); };
-    connect(open, &QPushButton::clicked, popup, [close] {
+    connect(open, &QPushButton::clicked, this, [this] {
         open_website();
-        close();
+        Q_EMIT close_requested();
     });
-    connect(resume, &QPushButton::clicked, popup, close);
-    connect(popup, &InfoPopup::close_requested, popup, close);
-
-    // The popup itself takes the focus, not a button: a key pressed as it opens presses nothing.
-    focus_on_arrival(popup);
-    popup->show();
+    connect(resume, &QPushButton::clicked, this, &InfoPopup::close_requested);
 }
 
-void QuorviaApp::on_close(InfoPopup *popup, const std::function<void()> &on_continue)
+void InfoPopup::closeEvent(QCloseEvent *event)
 {
-    // Only the first close request counts: a later one finds the popup already closed.
-    if (m_session.phase() != SessionPhase::PopupOpen)
-        return;
-    const std::function<void()> resume = on_continue; // outlives the popup's connections
-    dispose(popup);
-    // The focus comes back to this window, where the next screen puts it; left alone, a screen
-    // reader would stay on the destroyed popup.
-    activateWindow();
-    resume();
+    // The window manager's close button acts like CONTINUE; the owner decides when it goes.
+    event->ignore();
+    Q_EMIT close_requested();
 }

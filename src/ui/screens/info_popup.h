@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The info popup's window: a fixed-size dialog window that reports the window manager's close
-// request instead of closing by itself. Its keys are the keyboard path through its buttons and
-// Escape for the close request; the main window routes them. On Wayland it draws its own title
-// bar (PopupTitleBar).
+// The info popup: a fixed-size dialog window over the main window with one academy fact, the
+// website link and two buttons. Every way of leaving it (CONTINUE, OPEN WEBSITE after opening
+// the website, the window manager's close button, Escape) is one close request; the owner
+// decides when it goes. Its keys are the keyboard path through its buttons and Escape; the main
+// window routes them. On Wayland it draws its own title bar (PopupTitleBar).
 #pragma once
 
 #include <QList>
@@ -19,14 +20,14 @@ extern const QStringList POPUP_MESSAGES;
 class InfoPopup : public QWidget {
     Q_OBJECT
   public:
-    explicit InfoPopup(QWidget *owner);
+    /// The popup showing `message`, centred over `owner` where it stands now. Not yet shown.
+    InfoPopup(QWidget *owner, const QString &message);
 
     /// The popup's own title bar, or null where the window manager draws one.
     PopupTitleBar *title_bar() const { return m_title_bar; }
 
     /// The popup's keyboard stops, in reading order.
     const QList<QWidget *> &focus_chain() const { return m_focus_chain; }
-    void set_focus_chain(QList<QWidget *> chain) { m_focus_chain = std::move(chain); }
 
   Q_SIGNALS:
     void close_requested();

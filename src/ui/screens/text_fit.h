@@ -7,6 +7,7 @@
 // needs the program's fonts (a QGuiApplication), nothing of the window.
 #pragma once
 
+#include "card_geometry.h"
 #include "question.h"
 
 #include <QFont>
@@ -18,15 +19,16 @@
 
 class QTextLayout;
 
-// The card's texts as designed, and how far the rule may go before it does something else.
-constexpr int ANSWER_PIXEL_SIZE = 16;
+// The card's texts as designed (card_geometry.h), and how far the rule may go before it does
+// something else.
+using card_geometry::ANSWER_BUTTON_HEIGHT;
+using card_geometry::ANSWER_PIXEL_SIZE;
+using card_geometry::QUESTION_PIXEL_SIZE;
+using card_geometry::QUESTION_WRAP_WIDTH;
 constexpr int ANSWER_SMALLEST_ONE_LINE = 12; // shrinking on one line stops here
 constexpr int ANSWER_LARGEST_TWO_LINES = 14; // wrapping onto two lines starts here
 constexpr int ANSWER_SMALLEST = 11;          // and stops here; then the text is shortened
-constexpr int ANSWER_BUTTON_HEIGHT = 58;
-constexpr int QUESTION_PIXEL_SIZE = 22;
-constexpr int QUESTION_SMALLEST = 14; // below this the question scrolls instead
-constexpr int QUESTION_WRAP_WIDTH = 760;
+constexpr int QUESTION_SMALLEST = 14;        // below this the question scrolls instead
 
 /// The room the question card gives its texts at one size of the card.
 struct CardRoom {
