@@ -42,6 +42,7 @@ int main(int argc, char **argv)
     drop_toolkit_notices();
     FontWarmUp fonts; // on a second core, while the toolkit starts and the window is built
     QApplication app(qt_argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVIA_APP_ID)); // the Wayland app_id
     fonts.toolkit_ready();
     const int status = run_window();
     fonts.finish(); // its thread uses the toolkit, which ends with `app`
