@@ -10,7 +10,7 @@
 #     package's run-time dependencies and the tests' Depends, so that autopkgtest installs them
 #     with no network; made again when either control file changes.
 #
-#     ./scripts/debian-package-roots.sh prepare
+#     ./scripts/debian-package-roots.sh prepare [--testbed-only]
 #     ./scripts/debian-package-roots.sh build SOURCE_DIR OUT_DIR [DEB_BUILD_OPTIONS]
 #     ./scripts/debian-package-roots.sh autopkgtest SOURCE_DIR OUT_DIR DEB...
 #
@@ -106,7 +106,7 @@ prepare_testbed() {
   local source_args=()
   mapfile -t source_args < <(sources)
   local repo_dir=/var/local/quorvia-testbed-repo
-  mmdebstrap --variant=apt --mode=root --format=tar \
+  mmdebstrap --variant=apt --mode=root --format=tar --skip=cleanup/apt/lists \
     --customize-hook="chroot \"\$1\" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --download-only $packages" \
     --customize-hook="mkdir -p \"\$1$repo_dir\" && mv \"\$1\"/var/cache/apt/archives/*.deb \"\$1$repo_dir/\"" \
     --customize-hook="cd \"\$1$repo_dir\" && apt-ftparchive packages . | gzip -9n >Packages.gz" \
@@ -158,23 +158,32 @@ run_autopkgtest() {
   return $status
 }
 
-mkdir -p "$cache"
-exec 9>"$cache/package-roots.lock"
-flock 9
+# One user of each root at a time; the build root and the testbed apart, so that one can be
+# made while the other is used.
+with_lock() {
+  local name=$1
+  shift
+  (
+    exec 9>"$cache/$name.lock"
+    flock 9
+    "$@"
+  )
+}
 
+mkdir -p "$cache"
 case ${1:-} in
   prepare)
-    prepare_build_root
-    prepare_testbed
+    [ "${2:-}" = --testbed-only ] || with_lock bookworm-build prepare_build_root
+    with_lock bookworm-testbed prepare_testbed
     ;;
   build)
     [ $# -ge 3 ] || die "usage: $0 build SOURCE_DIR OUT_DIR [DEB_BUILD_OPTIONS]"
-    build "$2" "$3" "${4:-}"
+    with_lock bookworm-build build "$2" "$3" "${4:-}"
     ;;
   autopkgtest)
     [ $# -ge 4 ] || die "usage: $0 autopkgtest SOURCE_DIR OUT_DIR DEB..."
     shift
-    run_autopkgtest "$@"
+    with_lock bookworm-testbed run_autopkgtest "$@"
     ;;
-  *) die "usage: $0 prepare | build SOURCE_DIR OUT_DIR [OPTIONS] | autopkgtest SOURCE_DIR OUT_DIR DEB..." ;;
+  *) die "usage: $0 prepare [--testbed-only] | build SOURCE_DIR OUT_DIR [OPTIONS] | autopkgtest SOURCE_DIR OUT_DIR DEB..." ;;
 esac

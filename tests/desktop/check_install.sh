@@ -76,7 +76,7 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$meta" |
 grep -q "<description>" "$meta" || fail "metainfo has no description"
 grep -q "<project_license>GPL-3.0-or-later AND CC-BY-SA-4.0</project_license>" "$meta" ||
     fail "metainfo does not name the licences of the program and its bank"
-grep -Eq "<image>https://[^<]+\.png</image>" "$meta" || fail "metainfo has no screenshot image"
+grep -Eq "<image[^>]*>https://[^<]+\.png</image>" "$meta" || fail "metainfo has no screenshot image"
 if grep -q "@[A-Z_]*@" "$meta"; then
     fail "metainfo has unfilled placeholders"
 fi
