@@ -114,7 +114,9 @@ done < <(awk -F': ' '/^[EWIPX]: / { split($3, words, " "); print words[1] }' "$l
 echo "blhc:"
 blhc --all "$log" || fail "blhc reports build lines without the hardening flags"
 
-# Both programs hardened, in this package and in CPack's.
+# Both programs hardened, in this package and in CPack's, as Debian 12's build flags harden:
+# they have no control-flow protection (-fcf-protection, which Debian 13's add), so that check
+# of hardening-check is left out.
 root=$scratch/first/root
 dpkg-deb -x "$scratch"/first/quorvia_*.deb "$root"
 cpack_dir=$scratch/cpack
@@ -123,7 +125,7 @@ cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$cpack_dir" >"$cpack_di
 dpkg-deb -x "$cpack_dir"/*.deb "$cpack_dir/root"
 for program in "$root"/usr/bin/quorvia "$root"/usr/bin/quorvia-bank \
     "$cpack_dir"/root/usr/bin/quorvia "$cpack_dir"/root/usr/bin/quorvia-bank; do
-    hardening-check "$program" || fail "${program#"$scratch"/} is not hardened"
+    hardening-check --nocfprotection "$program" || fail "${program#"$scratch"/} is not hardened"
 done
 
 # autopkgtest against the built package, in the testbed.
