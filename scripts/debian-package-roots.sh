@@ -87,15 +87,16 @@ prepare_build_root() {
 
 prepare_testbed() {
   local stamp packages
-  stamp=$(stamp_of "$repo/debian/control" "$repo/debian/tests/control")
+  stamp=$(stamp_of "$repo/debian/control" "$repo/debian/tests/control" "$0")
   if [ -f "$testbed.stamp" ] && [ "$(cat "$testbed.stamp")" = "$stamp" ] && [ -f "$testbed" ]; then
     echo "testbed up to date: $testbed"
     return
   fi
   # The libraries the programs link (the package's shlibs dependencies), the fonts and what
-  # debian/control and debian/tests/control name.
+  # debian/control and debian/tests/control name; dpkg-dev, with which autopkgtest unpacks the
+  # source tree in the testbed.
   packages=$({
-    echo libqt6widgets6 libqt6gui6 libqt6core6 libfontconfig1
+    echo libqt6widgets6 libqt6gui6 libqt6core6 libfontconfig1 dpkg-dev
     field_packages Depends "$repo/debian/control"
     field_packages Recommends "$repo/debian/control"
     field_packages Depends "$repo/debian/tests/control"
@@ -148,6 +149,12 @@ run_autopkgtest() {
   local source=$1 out=$2
   shift 2
   [ -f "$testbed" ] || die "the testbed is not prepared: run '$0 prepare' first"
+  # autopkgtest's unshare server maps the testbed's users onto a range of root's subordinate
+  # ids, which a machine set up without one lacks.
+  local file
+  for file in /etc/subuid /etc/subgid; do
+    grep -q '^root:' "$file" 2>/dev/null || echo 'root:1000000:65536' >>"$file"
+  done
   rm -rf "$out"
   local status=0
   # autopkgtest's unshare server unpacks the tarball into a namespace of its own; its network

@@ -100,7 +100,7 @@ echo "packages: ${debs[*]##*/}"
 
 # lintian, pedantic: only the tags of an initial upload with no upstream repository may remain
 # (docs/PACKAGING.md says why each).
-allowed='^(initial-upload-closes-no-bugs|no-upstream-changelog|upstream-metadata-missing-repository|upstream-metadata-missing-bug-tracking)$'
+allowed='^(initial-upload-closes-no-bugs|upstream-metadata-missing-repository)$'
 lintian_out=$scratch/lintian.txt
 LC_ALL=C lintian --pedantic --display-info --info --no-cfg "${changes[@]}" "$scratch"/source/*.dsc \
     >"$lintian_out" 2>&1 || true
