@@ -93,10 +93,10 @@ prepare_testbed() {
     return
   fi
   # The libraries the programs link (the package's shlibs dependencies), the fonts and what
-  # debian/control and debian/tests/control name; dpkg-dev, with which autopkgtest unpacks the
-  # source tree in the testbed.
+  # debian/control and debian/tests/control name; dpkg-dev and apt-utils, with which autopkgtest
+  # unpacks the source tree and makes an apt repository of the packages under test.
   packages=$({
-    echo libqt6widgets6 libqt6gui6 libqt6core6 libfontconfig1 dpkg-dev
+    echo libqt6widgets6 libqt6gui6 libqt6core6 libfontconfig1 dpkg-dev apt-utils
     field_packages Depends "$repo/debian/control"
     field_packages Recommends "$repo/debian/control"
     field_packages Depends "$repo/debian/tests/control"
