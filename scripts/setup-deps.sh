@@ -11,7 +11,7 @@ set -euo pipefail
 # On Debian 12 the test command also makes a Debian 13 root (scripts/debian13-root.sh), and
 # builds the Debian package in a clean Debian 12 root and tries it there
 # (scripts/debian-package-roots.sh, tests/desktop/check_debian_package.sh).
-debian_package_tools=(mmdebstrap autopkgtest apt-utils debhelper devscripts blhc fakeroot)
+debian_package_tools=(mmdebstrap autopkgtest apt-utils debhelper devscripts blhc fakeroot uidmap)
 case ${VERSION_CODENAME:-} in
   bookworm) # Debian 12: clang 14
     clang_runtime=libclang-rt-14-dev
