@@ -5,13 +5,16 @@
 # builds from the same rules. The program and the bank tool go to bin/; the desktop entry, the
 # AppStream metadata and the icon in every usual hicolor size go under share/, all named by the
 # application's reverse-domain id so menus and software centres can match them up; the manual
-# pages, the copyright file and the changelog go where Debian wants them (share/man,
-# share/doc/quorvia), compressed as Debian's tools compress them.
+# pages go to share/man, compressed as Debian's tools compress them. The copyright file and the
+# changelog in Debian's formats go only into CPack's package (share/doc/quorvia): a distribution
+# writes its own, from debian/ for Debian, and the news of a release are in the AppStream
+# metadata's <releases>.
 include(GNUInstallDirs)
 
-set(QUORVIA_APP_ID example.taluve.academy.Quorvia)
-set(QUORVIA_SCREENSHOT_URL "${QUORVIA_WEBSITE_URL}/quorvia/screenshot-question.png"
-    CACHE STRING "The screenshot the AppStream metadata points software centres to")
+# packaging/screenshots/ is published under this address, where software centres and catalogue
+# tools fetch the screenshots the AppStream metadata names.
+set(QUORVIA_SCREENSHOTS_URL "${QUORVIA_WEBSITE_URL}/quorvia/screenshots"
+    CACHE STRING "The address packaging/screenshots/ is published under")
 set(QUORVIA_PACKAGE_CONTACT "TALUVE online Academy <quorvia@academy.taluve.example>"
     CACHE STRING "Maintainer of the Debian package")
 
@@ -40,9 +43,11 @@ add_custom_command(
   VERBATIM)
 add_custom_target(quorvia-icons ALL DEPENDS ${scaled_icons})
 
-# The metadata carries the website and the screenshot address, both build settings.
+# The metadata carries the website and the screenshots' address, both build settings, and the
+# version.
 string(REPLACE "&" "&amp;" QUORVIA_WEBSITE_URL_XML "${QUORVIA_WEBSITE_URL}")
-string(REPLACE "&" "&amp;" QUORVIA_SCREENSHOT_URL_XML "${QUORVIA_SCREENSHOT_URL}")
+string(REGEX REPLACE "/+$" "" QUORVIA_SCREENSHOTS_URL_XML "${QUORVIA_SCREENSHOTS_URL}")
+string(REPLACE "&" "&amp;" QUORVIA_SCREENSHOTS_URL_XML "${QUORVIA_SCREENSHOTS_URL_XML}")
 set(QUORVIA_METAINFO ${QUORVIA_PACKAGING_BINARY_DIR}/${QUORVIA_APP_ID}.metainfo.xml)
 configure_file(${QUORVIA_PACKAGING_DIR}/${QUORVIA_APP_ID}.metainfo.xml.in ${QUORVIA_METAINFO} @ONLY)
 
@@ -82,8 +87,10 @@ configure_file(${QUORVIA_PACKAGING_DIR}/copyright.in ${QUORVIA_COPYRIGHT} @ONLY)
 install(TARGETS quorvia quorvia-bank RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${QUORVIA_PACKAGING_BINARY_DIR}/man/quorvia.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${QUORVIA_PACKAGING_BINARY_DIR}/man/quorvia-bank.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Only CPack installs this component (CPACK_INSTALL_CMAKE_PROJECTS below).
 install(FILES ${QUORVIA_COPYRIGHT} ${QUORVIA_PACKAGING_BINARY_DIR}/changelog.gz
-        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quorvia)
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quorvia
+        COMPONENT cpack-debian-docs EXCLUDE_FROM_ALL)
 install(FILES ${QUORVIA_PACKAGING_DIR}/${QUORVIA_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${QUORVIA_METAINFO} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
@@ -98,6 +105,10 @@ install(FILES ${QUORVIA_ICON_SOURCE}
 # Debian package: `cpack -G DEB` in the build directory. Its dependencies come from the
 # libraries the program links (dpkg-shlibdeps), so they follow the Qt the build used.
 set(CPACK_GENERATOR DEB)
+# Everything `cmake --install` installs, and the copyright file and the changelog.
+set(CPACK_INSTALL_CMAKE_PROJECTS
+    "${CMAKE_BINARY_DIR};${PROJECT_NAME};ALL;/"
+    "${CMAKE_BINARY_DIR};${PROJECT_NAME};cpack-debian-docs;/")
 set(CPACK_PACKAGE_NAME quorvia)
 set(CPACK_PACKAGE_VENDOR "TALUVE online Academy")
 set(CPACK_PACKAGE_CONTACT "${QUORVIA_PACKAGE_CONTACT}")

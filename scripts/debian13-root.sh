@@ -87,7 +87,8 @@ in_root() {
   chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG="${LANG:-}" \
     PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin CI="${CI:-}" \
     QUORVIA_A11Y_REQUIRED="${QUORVIA_A11Y_REQUIRED:-}" \
-    QUORVIA_COMPOSITORS_REQUIRED="${QUORVIA_COMPOSITORS_REQUIRED:-}" "$@"
+    QUORVIA_COMPOSITORS_REQUIRED="${QUORVIA_COMPOSITORS_REQUIRED:-}" \
+    QUORVIA_TOOLS_REQUIRED="${QUORVIA_TOOLS_REQUIRED:-}" QUORVIA_PACKAGE_TEST="${QUORVIA_PACKAGE_TEST:-}" "$@"
 }
 
 prepare() {

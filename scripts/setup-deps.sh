@@ -8,10 +8,16 @@ set -euo pipefail
 
 # The few packages whose names differ between the releases the project is built on.
 . /etc/os-release
-# On Debian 12 the test command also makes a Debian 13 root (scripts/debian13-root.sh).
+# On Debian 12 the test command also makes a Debian 13 root (scripts/debian13-root.sh), and
+# builds the Debian package in a clean Debian 12 root and tries it there
+# (scripts/debian-package-roots.sh, tests/desktop/check_debian_package.sh).
+debian_package_tools=(mmdebstrap autopkgtest apt-utils debhelper devscripts blhc fakeroot uidmap)
 case ${VERSION_CODENAME:-} in
-  bookworm) clang_runtime=libclang-rt-14-dev release_tools=(debootstrap) ;; # Debian 12: clang 14
-  *) clang_runtime=libclang-rt-19-dev release_tools=() ;;                   # Debian 13: clang 19
+  bookworm) # Debian 12: clang 14
+    clang_runtime=libclang-rt-14-dev
+    release_tools=(debootstrap "${debian_package_tools[@]}")
+    ;;
+  *) clang_runtime=libclang-rt-19-dev release_tools=() ;; # Debian 13: clang 19
 esac
 
 packages=(
@@ -22,7 +28,7 @@ packages=(
   weston wayland-utils qt6-wayland locales
   mutter kwin-wayland kwin-style-breeze
   desktop-file-utils appstream dpkg-dev file dbus-daemon dbus-bin at-spi2-core
-  lintian man-db reuse
+  lintian man-db reuse flatpak-builder
   python3-pyatspi orca speech-dispatcher
   pulseaudio espeak-ng speech-dispatcher-espeak-ng
   libbenchmark-dev libx11-dev libxdamage-dev

@@ -8,9 +8,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-# The set-up has installed the screen reader's tools and the Wayland compositors: the AT-SPI
-# test and the Wayland tests under weston, mutter and KWin must run, not skip.
-export QUORVIA_A11Y_REQUIRED=1 QUORVIA_COMPOSITORS_REQUIRED=1
+# The set-up has installed the screen reader's tools, the Wayland compositors, the linters and
+# validators and the virtual X server: the AT-SPI test, the Wayland tests under weston, mutter
+# and KWin and the tests that need those tools must run, not skip.
+export QUORVIA_A11Y_REQUIRED=1 QUORVIA_COMPOSITORS_REQUIRED=1 QUORVIA_TOOLS_REQUIRED=1
 
 # The benchmarks are built too, and CTest runs each once briefly (label "bench"): a smoke
 # run that fails on an error, never on a time.

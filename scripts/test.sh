@@ -21,30 +21,40 @@ if [ "${VERSION_CODENAME:-}" = bookworm ] && [ "${QUORVIA_SKIP_DEBIAN13:-0}" != 
   second_platform=1
 fi
 
-# Making the Debian 13 root mostly waits for the mirror and the disk: it runs beside the stages
-# on this machine, which mostly use the processors.
+# Making the Debian 13 root and the Debian 12 roots the Debian package is built and tried in
+# (the desktop-debian-package test) mostly waits for the mirror and the disk: they are made
+# beside the stages on this machine, which mostly use the processors.
 root_log=$PWD/build/debian13-root.log
+package_roots_log=$PWD/build/debian-package-roots.log
 root_pid=
+package_roots_pid=
 end_root_preparation() {
-  if [ -n "$root_pid" ]; then
-    kill "$root_pid" 2>/dev/null || true
-    wait "$root_pid" 2>/dev/null || true
-  fi
+  local pid
+  for pid in $root_pid $package_roots_pid; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
 }
+mkdir -p build
+trap end_root_preparation EXIT
 if [ $second_platform = 1 ]; then
-  mkdir -p build
   bash scripts/debian13-root.sh prepare >"$root_log" 2>&1 &
   root_pid=$!
-  trap end_root_preparation EXIT
+fi
+# The package test takes the roots' lock and waits for this; it reports a failure itself.
+if [ "${VERSION_CODENAME:-}" = bookworm ]; then
+  bash scripts/debian-package-roots.sh prepare >"$package_roots_log" 2>&1 &
+  package_roots_pid=$!
 fi
 
 qt_version=$(dpkg-query -W -f='${Version}' qt6-base-dev)
 stage "Debian ${VERSION_ID:-?} (Qt ${qt_version%%+*}): build, tests, German locale"
-bash scripts/test-platform.sh
+# Here the Debian package is built and tried too (desktop-debian-package).
+QUORVIA_PACKAGE_TEST=1 bash scripts/test-platform.sh
 
 stage "sanitizers: the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer"
 bash scripts/build.sh asan
-QUORVIA_A11Y_REQUIRED=1 QUORVIA_COMPOSITORS_REQUIRED=1 ctest --preset asan -j"$(nproc)"
+QUORVIA_A11Y_REQUIRED=1 QUORVIA_COMPOSITORS_REQUIRED=1 QUORVIA_TOOLS_REQUIRED=1 ctest --preset asan -j"$(nproc)"
 
 stage "fuzzing: each bank loader target for ${QUORVIA_FUZZ_SECONDS:-60} s"
 bash scripts/fuzz.sh "${QUORVIA_FUZZ_SECONDS:-60}"
@@ -59,5 +69,6 @@ if [ $second_platform = 1 ]; then
     echo "test.sh: making the Debian 13 root failed ($root_log)" >&2
     exit $status
   fi
-  bash scripts/debian13-root.sh run bash scripts/test-platform.sh
+  # The Debian package was built and tried on the Debian 12 stage: its test skips here.
+  QUORVIA_PACKAGE_TEST=0 bash scripts/debian13-root.sh run bash scripts/test-platform.sh
 fi

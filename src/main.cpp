@@ -35,6 +35,7 @@ int main(int argc, char **argv)
     int qt_argc = argc > 0 ? 1 : 0;
     drop_toolkit_notices();
     QApplication app(qt_argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVIA_APP_ID)); // the Wayland app_id
     // The toolkit has set the locale and taken what it consumes from the environment: the font
     // configuration can now be loaded on a second core while the window is built.
     FontWarmUp fonts;

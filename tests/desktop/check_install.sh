@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the build into a scratch prefix and checks what lands where: the program and the bank
-# tool, the desktop entry, the AppStream metadata, the icon at every hicolor size, the manual
-# pages, the copyright file and the changelog, and nothing else.
+# tool, the desktop entry, the AppStream metadata, the icon at every hicolor size and the manual
+# pages, and nothing else: the copyright file and the changelog in Debian's formats are CPack's.
 #     check_install.sh BUILD_DIR PREFIX APP_ID ICON_SOURCE SIZE,SIZE,...
 set -euo pipefail
 
@@ -26,8 +26,7 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 desktop_file=share/applications/$app_id.desktop
 metainfo=share/metainfo/$app_id.metainfo.xml
 expected=(bin/quorvia bin/quorvia-bank "$desktop_file" "$metainfo"
-          share/man/man6/quorvia.6.gz share/man/man1/quorvia-bank.1.gz
-          share/doc/quorvia/copyright share/doc/quorvia/changelog.gz)
+          share/man/man6/quorvia.6.gz share/man/man1/quorvia-bank.1.gz)
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
@@ -77,7 +76,7 @@ grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$meta" |
 grep -q "<description>" "$meta" || fail "metainfo has no description"
 grep -q "<project_license>GPL-3.0-or-later AND CC-BY-SA-4.0</project_license>" "$meta" ||
     fail "metainfo does not name the licences of the program and its bank"
-grep -Eq "<image>https://[^<]+\.png</image>" "$meta" || fail "metainfo has no screenshot image"
+grep -Eq "<image[^>]*>https://[^<]+\.png</image>" "$meta" || fail "metainfo has no screenshot image"
 if grep -q "@[A-Z_]*@" "$meta"; then
     fail "metainfo has unfilled placeholders"
 fi
