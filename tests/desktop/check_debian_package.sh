@@ -28,6 +28,9 @@ if [ "${QUORVIA_PACKAGE_TEST:-0}" != 1 ]; then
         "(QUORVIA_PACKAGE_TEST=1, as root); not here"
     exit 77
 fi
+# Its tools, asked for only where it runs: the Debian 13 stage has none of them.
+bash "$source_dir/tests/require_tools.sh" mmdebstrap autopkgtest lintian blhc hardening-check \
+    dpkg-source git xz -- true || exit
 . /etc/os-release
 if [ "${VERSION_CODENAME:-}" != bookworm ]; then
     echo "FAIL: the package roots are made from this machine's apt sources, which must be" \
