@@ -12,6 +12,7 @@
 #include "screen_widget.h"
 #include "widgets.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace {
@@ -56,37 +57,17 @@ void QuorviaApp::show_step(SessionStep step)
 
 void QuorviaApp::on_key(const QKeyEvent &event)
 {
-    static const QList<QWidget *> no_stops;
-    const QList<QWidget *> &focus_chain = m_current ? m_current->focus_chain() : no_stops;
-    if (m_screen != Screen::Quiz) {
-        // The welcome and results screens answer only the keyboard path.
-        if (!step_focus(focus_chain, event) && focus_chain.contains(focusWidget()))
-            operate(focusWidget(), event);
-        return;
-    }
-    if (m_session.phase() == SessionPhase::PopupOpen)
+    // The welcome and results screens leave keys to their controls (the keyboard path).
+    if (m_screen != Screen::Quiz || m_session.phase() == SessionPhase::PopupOpen)
         return;
     if (m_auto_advance.isActive()) {
         // Any key, Tab included, ends the pause and is used up by it.
         next_question();
         return;
     }
-    const int choice = answer_for_key(key_symbol(event));
-    if (choice >= 0)
+    // Tab and Shift+Tab never come here: Qt moves the focus through the answers, to be read.
+    if (const int choice = answer_for_key(key_symbol(event)); choice >= 0)
         select_answer(choice);
-    else
-        step_focus(focus_chain, event); // Tab reads the answers; Space and Enter press nothing
-}
-
-void QuorviaApp::on_popup_key(InfoPopup *popup, const QKeyEvent &event)
-{
-    if (event.key() == Qt::Key_Escape) {
-        Q_EMIT popup->close_requested(); // as the window's close button
-        return;
-    }
-    if (!step_focus(popup->focus_chain(), event) &&
-        popup->focus_chain().contains(popup->focusWidget()))
-        operate(popup->focusWidget(), event);
 }
 
 void QuorviaApp::select_answer(int choice)
@@ -97,12 +78,24 @@ void QuorviaApp::select_answer(int choice)
     if (!outcome)
         return; // already answered: the answer lock
     question_screen()->show_answer_outcome(*outcome);
+    start_pause();
+}
+
+void QuorviaApp::start_pause()
+{
     m_auto_advance.start(FEEDBACK_PAUSE_MS, Qt::PreciseTimer, this);
+    qApp->installEventFilter(this);
+}
+
+void QuorviaApp::stop_pause()
+{
+    m_auto_advance.stop();
+    qApp->removeEventFilter(this);
 }
 
 void QuorviaApp::next_question()
 {
-    m_auto_advance.stop();
+    stop_pause();
     if (const std::optional<int> popup = m_session.take_due_popup()) {
         show_info_popup(*popup, [this] { advance(); });
         return;

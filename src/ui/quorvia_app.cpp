@@ -133,15 +133,12 @@ QuorviaApp::QuorviaApp(const StartupInputs &inputs)
     setCentralWidget(content);
     m_focus_ring = new FocusRing(this);
 
-    // Every key press anywhere in this window goes to on_key, whichever widget has focus.
-    qApp->installEventFilter(this);
-
     show_welcome();
 }
 
 QuorviaApp::~QuorviaApp()
 {
-    qApp->removeEventFilter(this);
+    stop_pause();
 }
 
 void QuorviaApp::clear()
@@ -150,7 +147,7 @@ void QuorviaApp::clear()
         dispose(m_current);
         m_current = nullptr;
     }
-    m_auto_advance.stop();
+    stop_pause();
 }
 
 QWidget *QuorviaApp::begin_screen(Screen screen)
@@ -204,21 +201,19 @@ WelcomeScreen *QuorviaApp::welcome_screen() const
     return qobject_cast<WelcomeScreen *>(m_current);
 }
 
+void QuorviaApp::keyPressEvent(QKeyEvent *event)
+{
+    on_key(*event);
+}
+
 bool QuorviaApp::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
-        // No widget acts on keys itself: the window's keys go to on_key, the popup's to
-        // on_popup_key.
-        QWidget *window = static_cast<QWidget *>(watched)->window();
-        const auto &key = static_cast<const QKeyEvent &>(*event);
-        if (window == this) {
-            on_key(key);
-            return true;
-        }
-        if (auto *popup = qobject_cast<InfoPopup *>(window); popup && popup->parent() == this) {
-            on_popup_key(popup, key);
-            return true;
-        }
+    // Installed for the pause only. A key the focused widget would take for itself (Tab, or an
+    // arrow in a scrolled card) ends the pause as well, and does nothing else.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget *>(watched)->window() == this) {
+        on_key(static_cast<const QKeyEvent &>(*event));
+        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -99,6 +99,9 @@ class QuorviaApp : public QMainWindow {
     int pause_timer_id() const { return m_auto_advance.timerId(); }
 
   protected:
+    /// The keys no widget of the window took: the game's own, which on_key decides on.
+    void keyPressEvent(QKeyEvent *event) override;
+    /// During the feedback pause: every key of the window, before any widget sees it.
     bool eventFilter(QObject *watched, QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
 
@@ -110,7 +113,8 @@ class QuorviaApp : public QMainWindow {
     void on_slider(int val);
     void show_step(SessionStep step);
     void on_key(const QKeyEvent &event);
-    void on_popup_key(InfoPopup *popup, const QKeyEvent &event);
+    void start_pause();
+    void stop_pause();
     void show_info_popup(int popup_number, std::function<void()> on_continue);
     void on_close(InfoPopup *popup, const std::function<void()> &on_continue);
 

@@ -23,7 +23,7 @@ QKeyCombination key_named(const QString &name)
         {"Right", Qt::Key_Right}, {"Up", Qt::Key_Up},         {"Down", Qt::Key_Down},
         {"Home", Qt::Key_Home},   {"End", Qt::Key_End},       {"A", Qt::Key_A},
         {"B", Qt::Key_B},         {"C", Qt::Key_C},           {"1", Qt::Key_1},
-        {"2", Qt::Key_2}};
+        {"2", Qt::Key_2},         {"PgUp", Qt::Key_PageUp},   {"PgDown", Qt::Key_PageDown}};
     if (name == u"S-Tab")
         return QKeyCombination(Qt::ShiftModifier, Qt::Key_Backtab);
     return QKeyCombination(keys.value(name, Qt::Key_unknown));
@@ -136,6 +136,10 @@ void TestKeyboard::welcome_keys_data()
                           << "Mastery level" << 1 << false << 0;
     QTest::newRow("End") << "Tab Tab End"
                          << "Mastery level" << 5 << false << 0;
+    QTest::newRow("Page Up") << "Tab Tab PgUp"
+                             << "Mastery level" << 4 << false << 0;
+    QTest::newRow("Page Down") << "Tab Tab PgDown"
+                               << "Mastery level" << 2 << false << 0;
     QTest::newRow("Return on slider") << "Tab Tab Return"
                                       << "Mastery level" << 3 << false << 0;
     QTest::newRow("arrows on the button") << "S-Tab Left Home"

@@ -257,15 +257,17 @@ void TestWelcome::slider_is_18_high_with_the_knob_inside()
 void TestWelcome::keys_do_nothing_on_welcome()
 {
     // On arrival no control has the focus: only Tab leads to one (the keyboard path, tested in
-    // ui-keyboard), and no other key acts, whichever widget it is sent to.
+    // ui-keyboard), and no other key acts, sent where a keyboard sends it (the focused widget)
+    // or to the window.
     TestWindow app(numbered_bank(3));
     QuorviaProbe &probe = app.probe;
     QVERIFY(app.show_exposed());
     QApplication::processEvents();
     auto *slider = app.findChild<QSlider *>();
-    const QList<QWidget *> targets = {&app, slider,
-                                      find_button(&app, QStringLiteral("START TRAINING"))};
-    for (QWidget *target : targets) {
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QCOMPARE(focused->focusPolicy(), Qt::NoFocus); // the heading group, no control
+    for (QWidget *target : {focused, static_cast<QWidget *>(&app)}) {
         for (Qt::Key key :
              {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up,
               Qt::Key_PageUp, Qt::Key_End, Qt::Key_A, Qt::Key_1})

@@ -28,6 +28,21 @@ class AccessibleItem : public QAccessibleWidget {
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 };
 
+// A group takes the focus on arrival without being a stop of the Tab chain (its focus policy
+// is NoFocus), and Qt reports the focus only of a widget with a policy: both are said here.
+class AccessibleGroup : public QAccessibleWidget {
+  public:
+    explicit AccessibleGroup(QWidget *group) : QAccessibleWidget(group, QAccessible::Section) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.focusable = true;
+        state.focused = widget()->hasFocus();
+        return state;
+    }
+};
+
 QAccessibleInterface *accessible_item(const QString &, QObject *object)
 {
     if (!object->isWidgetType())
@@ -39,7 +54,7 @@ QAccessibleInterface *accessible_item(const QString &, QObject *object)
     // one's group was met with silence; a section it reads by its name, whatever came before,
     // and leaving one adds nothing.
     if (object->property(GROUP_PROPERTY).toBool())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Section);
+        return new AccessibleGroup(static_cast<QWidget *>(object));
     // A screen reader says a focused label's role after its name ("Wrong. label"), and the
     // next question waits behind every syllable of it. A client area (a "filler" to AT-SPI) is
     // a role whose name Orca leaves unsaid, so it reads the name alone.

@@ -4,13 +4,9 @@
 #include "keyboard_path.h"
 
 #include "theme.h"
-#include "widgets.h"
 
-#include <QAbstractButton>
-#include <QAbstractSlider>
 #include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -20,94 +16,30 @@ constexpr char RING_RADIUS[] = "focusRingRadius";
 constexpr int RING_GAP = 2;   // between the control and the ring
 constexpr int RING_WIDTH = 3; // the ring's stroke
 
-bool is_activation(const QKeyEvent &event)
-{
-    return event.key() == Qt::Key_Space || event.key() == Qt::Key_Return ||
-           event.key() == Qt::Key_Enter;
-}
-
 } // namespace
 
 void make_keyboard_stop(QWidget *control, int radius)
 {
-    // Tab focus only: the window consumes Tab itself, so this policy just keeps clicks from
-    // focusing the control and tells assistive technology that it can take the focus. A label
-    // (the link) keeps its own policy: any other draws its text a pixel higher here, and its
-    // accessible interface says that it takes the focus.
-    if (!qobject_cast<QLabel *>(control))
-        control->setFocusPolicy(Qt::TabFocus);
+    // Tab focus only, so a click never focuses the control and shows no ring.
+    control->setFocusPolicy(Qt::TabFocus);
     control->setProperty(RING_RADIUS, radius);
+}
+
+void set_reading_order(const QList<QWidget *> &stops)
+{
+    for (qsizetype i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops[i - 1], stops[i]);
 }
 
 void focus_on_arrival(QWidget *target)
 {
-    target->setFocusPolicy(Qt::TabFocus);
+    // Its focus policy stays NoFocus: Tab passes it by, wrapping from the last control to the
+    // first. Its accessible interface still reports it focusable.
+    //
     // Queued behind the showing of the new widgets, which a layout schedules the same way: a
     // widget not yet shown would be announced as nothing.
     QMetaObject::invokeMethod(
         target, [target] { target->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
-}
-
-bool step_focus(const QList<QWidget *> &chain, const QKeyEvent &event)
-{
-    const bool back = event.key() == Qt::Key_Backtab ||
-                      (event.key() == Qt::Key_Tab && (event.modifiers() & Qt::ShiftModifier));
-    if (!back && event.key() != Qt::Key_Tab)
-        return false;
-    QList<QWidget *> stops;
-    for (QWidget *control : chain) {
-        if (control && control->isEnabled() && control->isVisible())
-            stops.append(control);
-    }
-    if (stops.isEmpty())
-        return true;
-    const qsizetype at = stops.indexOf(QApplication::focusWidget());
-    qsizetype next;
-    if (at < 0)
-        next = back ? stops.size() - 1 : 0;
-    else
-        next = (at + (back ? stops.size() - 1 : 1)) % stops.size();
-    stops[next]->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-    return true;
-}
-
-bool operate(QWidget *control, const QKeyEvent &event)
-{
-    if (!control || !control->isEnabled())
-        return false;
-    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-        if (!is_activation(event))
-            return false;
-        button->click();
-        return true;
-    }
-    if (auto *link = qobject_cast<LinkLabel *>(control)) {
-        if (!is_activation(event))
-            return false;
-        Q_EMIT link->activated();
-        return true;
-    }
-    if (auto *slider = qobject_cast<QAbstractSlider *>(control)) {
-        switch (event.key()) {
-        case Qt::Key_Left:
-        case Qt::Key_Down:
-            slider->setValue(slider->value() - slider->singleStep());
-            return true;
-        case Qt::Key_Right:
-        case Qt::Key_Up:
-            slider->setValue(slider->value() + slider->singleStep());
-            return true;
-        case Qt::Key_Home:
-            slider->setValue(slider->minimum());
-            return true;
-        case Qt::Key_End:
-            slider->setValue(slider->maximum());
-            return true;
-        default:
-            return false;
-        }
-    }
-    return false;
 }
 
 FocusRing::FocusRing(QWidget *window) : QWidget(window)

@@ -7,6 +7,7 @@
 #include "widgets.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
 #include <QScrollArea>
@@ -26,6 +27,11 @@ void AnswerButton::set_fit(const AnswerFit &fit)
     m_fit = fit;
     setToolTip(fit.shown == AnswerShown::Shortened ? m_answer : QString());
     update();
+}
+
+void AnswerButton::keyPressEvent(QKeyEvent *event)
+{
+    event->ignore();
 }
 
 void AnswerButton::paintEvent(QPaintEvent *event)

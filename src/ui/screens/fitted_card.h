@@ -32,6 +32,9 @@ class AnswerButton : public QPushButton {
 
   protected:
     void paintEvent(QPaintEvent *event) override;
+    /// Answers are chosen by their letter or number, which the window takes: every key passes
+    /// on from a focused answer, there to be read; Space and Enter do not choose it.
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     QString m_letter;

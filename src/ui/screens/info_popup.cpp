@@ -13,6 +13,7 @@
 #include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPushButton>
 
 using namespace theme;
@@ -131,7 +132,7 @@ InfoPopup::InfoPopup(QWidget *owner, const QString &message)
     buttons->addWidget(resume);
     make_keyboard_stop(open, OPEN_WEBSITE_BUTTON.radius);
     make_keyboard_stop(resume, CONTINUE_BUTTON.radius);
-    m_focus_chain = {open, resume};
+    set_reading_order({open, resume});
     new FocusRing(this);
     add_spaced(stack, button_row, {.below = 18}, Qt::AlignHCenter);
     stack->addStretch(1);
@@ -141,6 +142,15 @@ InfoPopup::InfoPopup(QWidget *owner, const QString &message)
         Q_EMIT close_requested();
     });
     connect(resume, &QPushButton::clicked, this, &InfoPopup::close_requested);
+}
+
+void InfoPopup::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        Q_EMIT close_requested();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void InfoPopup::closeEvent(QCloseEvent *event)

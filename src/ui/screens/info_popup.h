@@ -4,11 +4,10 @@
 // The info popup: a fixed-size dialog window over the main window with one academy fact, the
 // website link and two buttons. Every way of leaving it (CONTINUE, OPEN WEBSITE after opening
 // the website, the window manager's close button, Escape) is one close request; the owner
-// decides when it goes. Its keys are the keyboard path through its buttons and Escape; the main
-// window routes them. On Wayland it draws its own title bar (PopupTitleBar).
+// decides when it goes. Its keys are the keyboard path through its buttons and Escape. On
+// Wayland it draws its own title bar (PopupTitleBar).
 #pragma once
 
-#include <QList>
 #include <QStringList>
 #include <QWidget>
 
@@ -26,16 +25,14 @@ class InfoPopup : public QWidget {
     /// The popup's own title bar, or null where the window manager draws one.
     PopupTitleBar *title_bar() const { return m_title_bar; }
 
-    /// The popup's keyboard stops, in reading order.
-    const QList<QWidget *> &focus_chain() const { return m_focus_chain; }
-
   Q_SIGNALS:
     void close_requested();
 
   protected:
     void closeEvent(QCloseEvent *event) override;
+    /// Escape is a close request, as in a dialog.
+    void keyPressEvent(QKeyEvent *event) override;
 
   private:
     PopupTitleBar *m_title_bar = nullptr;
-    QList<QWidget *> m_focus_chain;
 };

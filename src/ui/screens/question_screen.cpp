@@ -174,7 +174,7 @@ void QuestionScreen::build_question_card()
     auto *buttons = new QVBoxLayout(button_row);
     buttons->setContentsMargins(0, BUTTONS_PADDING, 0, BUTTONS_PADDING);
     buttons->setSpacing(BUTTON_SPACING);
-    QList<QWidget *> focus_chain;
+    QList<QWidget *> reading_order;
     QStringList answers;
     for (int i = 0; i < 3; ++i) {
         AnswerButton *button = make_answer_button(i, question.answers[i], button_row);
@@ -182,10 +182,10 @@ void QuestionScreen::build_question_card()
         buttons->addWidget(button);
         m_answer_buttons.append(button);
         make_keyboard_stop(button, 12);
-        focus_chain.append(button);
+        reading_order.append(button);
         answers.append(question.answers[i]);
     }
-    set_focus_chain(std::move(focus_chain));
+    set_reading_order(reading_order);
     // Arriving, a screen reader reads the question with its answers, from the group of answers.
     make_accessible_group(button_row, spoken_question_with_answers(question.question, answers));
     focus_on_arrival(button_row);

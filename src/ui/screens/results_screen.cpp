@@ -124,7 +124,6 @@ ResultsScreen::ResultsScreen(const TrainingSession &session, int bank_size,
     stack->addStretch(1);
 
     make_keyboard_stop(again, START_NEW_SESSION_BUTTON.radius);
-    set_focus_chain({again});
     // Arriving, a screen reader reads the heading and the rating, then the final score and the
     // statistics below them, which the group's description holds: a screen reader reads a focused
     // group's description, not the texts inside it.

@@ -5,7 +5,6 @@
 // owns its widgets; the window builds a screen anew on every visit and destroys it when left.
 #pragma once
 
-#include <QList>
 #include <QWidget>
 
 class QVBoxLayout;
@@ -27,23 +26,17 @@ class ContentArea : public QWidget {
     QWidget *m_frame;
 };
 
-/// A screen: a vertical stack filling the content area's frame, and the controls that the
-/// keyboard path visits, in reading order.
+/// A screen: a vertical stack filling the content area's frame.
 class ScreenWidget : public QWidget {
     Q_OBJECT
   public:
     /// Takes its place in `frame` (ContentArea::frame()) before it builds anything.
     explicit ScreenWidget(QWidget *frame);
 
-    /// The screen's keyboard stops, in reading order.
-    const QList<QWidget *> &focus_chain() const { return m_focus_chain; }
-
   protected:
     /// The screen's own stack, without margins or spacing, for its builder to fill.
     QVBoxLayout *stack() const { return m_stack; }
-    void set_focus_chain(QList<QWidget *> chain) { m_focus_chain = std::move(chain); }
 
   private:
     QVBoxLayout *m_stack;
-    QList<QWidget *> m_focus_chain;
 };

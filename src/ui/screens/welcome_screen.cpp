@@ -86,7 +86,7 @@ WelcomeScreen::WelcomeScreen(int question_count, int level, const std::optional<
     make_keyboard_stop(link, 4);
     make_keyboard_stop(m_slider, 9);
     make_keyboard_stop(start, START_TRAINING_BUTTON.radius);
-    set_focus_chain({link, m_slider, start});
+    set_reading_order({link, m_slider, start});
     // Arriving, a screen reader reads the screen's heading with the texts below it.
     make_accessible_group(shell,
                           QStringLiteral("Quorvia, Interactive Exam Training for free courses"));

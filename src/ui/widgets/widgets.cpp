@@ -11,6 +11,7 @@
 #include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -143,6 +144,52 @@ void LinkLabel::mousePressEvent(QMouseEvent *event)
     QLabel::mousePressEvent(event);
 }
 
+void LinkLabel::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        Q_EMIT activated();
+        return;
+    default:
+        QLabel::keyPressEvent(event);
+    }
+}
+
+void LinkLabel::paintEvent(QPaintEvent *)
+{
+    // A label that takes the focus lays its text out in a rich-text document, which sets it a
+    // pixel higher than a plain label draws it; drawn here as a plain label draws its text.
+    QPainter painter(this);
+    const int direction =
+        layoutDirection() == Qt::RightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+    style()->drawItemText(&painter, contentsRect(),
+                          int(QStyle::visualAlignment(layoutDirection(), alignment())) | direction,
+                          palette(), isEnabled(), text(), foregroundRole());
+}
+
+void ActionButton::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // What QPushButton does for a dialog's buttons; outside a dialog it would pass Enter on.
+        click();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        // A plain button would move the focus to its neighbour in the Tab chain.
+        event->ignore();
+        return;
+    default:
+        QPushButton::keyPressEvent(event);
+    }
+}
+
 StepSlider::StepSlider(QWidget *parent) : QSlider(Qt::Horizontal, parent) {}
 
 void StepSlider::mousePressEvent(QMouseEvent *event)
@@ -164,9 +211,9 @@ void StepSlider::mousePressEvent(QMouseEvent *event)
     QSlider::mousePressEvent(event);
 }
 
-QPushButton *make_button(const theme::ButtonLook &look, const QString &text, QWidget *parent)
+ActionButton *make_button(const theme::ButtonLook &look, const QString &text, QWidget *parent)
 {
-    auto *button = new QPushButton(text, parent);
+    auto *button = new ActionButton(text, parent);
     button->setObjectName(look.object_name);
     button->setFont(theme::font(look.font_size, true));
     button->setFixedSize(look.size);
@@ -217,7 +264,7 @@ void announce(QLabel *label, const QString &words, bool focus_must_move)
     if (!focus_must_move && qt_compat::announce(label, words))
         return;
     // Screen readers read what takes the focus; an alert or a label's new name they pass over.
-    // Only the keyboard path's own Tab reaches a control, so no click focuses the label either.
+    // Tab focus only, so no click focuses the label.
     label->setFocusPolicy(Qt::TabFocus);
     label->setFocus(Qt::OtherFocusReason);
 }

@@ -9,11 +9,11 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPushButton>
 #include <QSlider>
 #include <QWidget>
 
 class QBoxLayout;
-class QPushButton;
 
 /// A container with a rounded fill and an optional border, painted directly: cheaper than a
 /// stylesheet and exact in its radius.
@@ -66,6 +66,20 @@ class LinkLabel : public QLabel {
 
   protected:
     void mousePressEvent(QMouseEvent *event) override;
+    /// Space and Enter follow the focused link, as a click does.
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+};
+
+/// A push button that Space and Enter press when it has the focus, as a dialog's buttons. The
+/// arrow keys it leaves alone: they do not move the focus on from it.
+class ActionButton : public QPushButton {
+    Q_OBJECT
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 /// A slider that jumps to the step under the pointer when its track is pressed, instead of
@@ -81,7 +95,7 @@ class StepSlider : public QSlider {
 
 /// A filled push button drawn as `look`, showing `text`, named for screen readers by its text.
 /// It takes no keyboard focus until its screen makes it a stop of the keyboard path.
-QPushButton *make_button(const theme::ButtonLook &look, const QString &text, QWidget *parent);
+ActionButton *make_button(const theme::ButtonLook &look, const QString &text, QWidget *parent);
 
 /// A label showing `text` literally (no markup), in the given font and colour.
 QLabel *make_label(const QString &text, int pixel_size, bool bold, const QColor &color,
