@@ -208,8 +208,8 @@ void QuorviaApp::keyPressEvent(QKeyEvent *event)
 
 bool QuorviaApp::eventFilter(QObject *watched, QEvent *event)
 {
-    // Installed for the pause only. A key the focused widget would take for itself (Tab, or an
-    // arrow in a scrolled card) ends the pause as well, and does nothing else.
+    // Installed for the pause only: whatever holds the focus, no widget takes a key of this
+    // window for itself (Tab, a shortcut) before the key has ended the pause.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget *>(watched)->window() == this) {
         on_key(static_cast<const QKeyEvent &>(*event));
