@@ -158,6 +158,15 @@ void LinkLabel::keyPressEvent(QKeyEvent *event)
     }
 }
 
+bool LinkLabel::event(QEvent *event)
+{
+    // A label that can take the focus makes itself a rich-text document as it is polished: a
+    // few million instructions before the first frame, for a text this one draws plainly.
+    if (event->type() == QEvent::Polish)
+        return QFrame::event(event);
+    return QLabel::event(event);
+}
+
 void LinkLabel::paintEvent(QPaintEvent *)
 {
     // A label that takes the focus lays its text out in a rich-text document, which sets it a

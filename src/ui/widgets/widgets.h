@@ -68,6 +68,7 @@ class LinkLabel : public QLabel {
     void mousePressEvent(QMouseEvent *event) override;
     /// Space and Enter follow the focused link, as a click does.
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 };
 
