@@ -29,17 +29,14 @@ class AccessibleItem : public QAccessibleWidget {
 };
 
 // A group takes the focus on arrival without being a stop of the Tab chain (its focus policy
-// is NoFocus), and Qt reports the focus only of a widget with a policy: both are said here.
+// is NoFocus).
 class AccessibleGroup : public QAccessibleWidget {
   public:
     explicit AccessibleGroup(QWidget *group) : QAccessibleWidget(group, QAccessible::Section) {}
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.focusable = true;
-        state.focused = widget()->hasFocus();
-        return state;
+        return with_focus(QAccessibleWidget::state(), widget());
     }
 };
 
@@ -72,6 +69,13 @@ void install_factory()
 }
 
 } // namespace
+
+QAccessible::State with_focus(QAccessible::State state, const QWidget *widget)
+{
+    state.focusable = true;
+    state.focused = widget->hasFocus();
+    return state;
+}
 
 void make_accessible_item(QWidget *item, const QString &name)
 {

@@ -6,9 +6,15 @@
 // screen reader announces when it takes the focus.
 #pragma once
 
+#include <QAccessible>
 #include <QString>
 
 class QWidget;
+
+/// `state` marked focusable, and focused while `widget` has the focus. Qt says both only of a
+/// widget with a focus policy; a widget that takes the focus on arrival, outside the Tab chain,
+/// or a link that keeps its label's policy, reports them through this.
+QAccessible::State with_focus(QAccessible::State state, const QWidget *widget);
 
 /// Makes `item`, a container of labels, one static text for assistive technology, named `name`
 /// and without children: its labels are not read again on their own. Painting is not affected.

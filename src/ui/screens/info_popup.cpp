@@ -4,6 +4,7 @@
 // The info popup: every 25 answers a modal window with one academy fact and the website link.
 #include "info_popup.h"
 
+#include "accessible_item.h"
 #include "keyboard_path.h"
 #include "popup_title_bar.h"
 #include "spoken_text.h"
@@ -50,10 +51,8 @@ class PopupAccessible : public QAccessibleWidget {
 
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = with_focus(QAccessibleWidget::state(), widget());
         state.modal = widget()->isModal();
-        state.focusable = true;
-        state.focused = widget()->hasFocus();
         return state;
     }
 };

@@ -3,6 +3,7 @@
 
 #include "widgets.h"
 
+#include "accessible_item.h"
 #include "build_settings.h"
 #include "qt_compat.h"
 #include "theme.h"
@@ -83,13 +84,11 @@ class LinkLabelAccessible : public QAccessibleWidget {
   public:
     explicit LinkLabelAccessible(LinkLabel *label) : QAccessibleWidget(label, QAccessible::Link) {}
 
-    // A stop of the keyboard path, whatever its focus policy.
+    // Focusable whatever its focus policy: the popup's link is no stop of the Tab chain, yet a
+    // screen reader may move to it and follow it by its press action.
     QAccessible::State state() const override
     {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.focusable = true;
-        state.focused = widget()->hasFocus();
-        return state;
+        return with_focus(QAccessibleWidget::state(), widget());
     }
 
     QString text(QAccessible::Text kind) const override
