@@ -27,7 +27,7 @@ packages=(
   xvfb xauth xdotool openbox wmctrl x11-utils
   weston wayland-utils qt6-wayland locales
   mutter kwin-wayland kwin-style-breeze
-  desktop-file-utils appstream dpkg-dev file dbus-daemon dbus-bin at-spi2-core
+  desktop-file-utils appstream appstream-compose dpkg-dev file dbus-daemon dbus-bin at-spi2-core
   lintian man-db reuse flatpak-builder
   python3-pyatspi orca speech-dispatcher
   pulseaudio espeak-ng speech-dispatcher-espeak-ng
