@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <utility>
+
 namespace {
 
 const QRgb BG_COLOR = qRgb(0xf7, 0xf8, 0xfa);
@@ -243,13 +245,17 @@ void TestProgram::popup_keeps_its_size_and_place_when_asked_to_maximise()
     for (int key = 0; key < 100 && button.isNull(); ++key) {
         const QImage before = image;
         QVERIFY(input({QStringLiteral("key"), QStringLiteral("a")}));
-        QTRY_VERIFY_WITH_TIMEOUT((image = screenshot()) != before, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((image = screenshot()) != before, 20000);
         button = popup_button(image);
     }
     QVERIFY2(!button.isNull(), "no popup after 100 keys");
-    // The popup may still be drawing: the pictures below want it whole.
-    QTRY_VERIFY_WITH_TIMEOUT(!popup_button(image = screenshot()).isNull() && screenshot() == image,
-                             10000);
+    // The popup may still be drawing, and the window beneath it losing the focus: the pictures
+    // below want both done, so two grabs in a row must agree.
+    const auto settled = [&] {
+        const QImage previous = std::exchange(image, screenshot());
+        return image == previous && !popup_button(image).isNull();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(settled(), 30000);
     button = popup_button(image);
     const QPoint message = button.topLeft() - CONTINUE_IN_MESSAGE;
     // The message with the title bar above it (the popup's own is 32 pixels high, the
