@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // quorvia-bank: the question bank at build time and for its authors, read with the program's
-// own loaders. The commands and their output are described in USAGE below.
+// own loaders. The commands and their output are described in COMMANDS below.
 #include "bank_csv.h"
 #include "bank_error.h"
 #include "bank_file.h"
@@ -10,6 +10,7 @@
 #include "bank_lint.h"
 #include "bank_loader.h"
 #include "generated_file.h"
+#include "nearest_name.h"
 #include "question_preview.h"
 #include "screen_lint.h"
 #include "show_correct.h"
@@ -18,6 +19,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,68 +35,143 @@
 
 namespace {
 
-constexpr char USAGE[] = R"(usage: quorvia-bank COMMAND FILE [ARGUMENTS]
+// One command: how it is called, the line the short usage gives it and its own help text.
+struct Command {
+    const char *name;
+    const char *arguments; // after the command's name, as the usage writes them
+    int least;             // the arguments it needs, and the most it takes (preview's
+    int most;              // letter and --size WxH are counted one by one)
+    const char *summary;
+    const char *details;
+};
 
-FILE is read the way the program reads a bank, chosen by its name's ending: ".csv" as the CSV
-question file, ".json" as the bank's JSON document, anything else as embedded base64 text.
+constexpr std::array COMMANDS{
+    Command{"check", "FILE", 1, 1, "the number of questions and of each correct letter",
+            R"(Prints one line with the number of questions and of each correct letter, or, when the
+bank does not load, the loader's message and status 1: the line the program prints when it
+cannot start with this bank.
 
-  check FILE       one line: the number of questions and of each correct letter
-                     quorvia-bank check data/questions.json
-  dump FILE        the loaded bank as one compact JSON array, for comparing banks
-                     quorvia-bank dump questions.csv
-  lint FILE        one line "FILE:LINE: warning: MESSAGE" per likely slip, written as it is
-                   found: a question text that occurred before, answers that are not all
-                   different, an empty question or answer, white space at either end of a
-                   text, a line break, control character or unpaired surrogate in a text, a
-                   character no installed font can draw; and each text the question screen
-                   shows other than as designed, at the window's initial size 960 x 720 and
-                   its smallest 880 x 660, as the screen's own fit rule lays it out:
-                     FILE:4: warning: answer C is shown at 13 px in the 880 x 660 window
-                     FILE:5: warning: the question is shown at 18 px in both windows,
-                       960 x 720 and 880 x 660
-                   (an answer "is shown at N px", "wraps onto two lines at N px" or "is
-                   shortened: its whole text is only in the tooltip"; the question "is shown
-                   at N px" or "scrolls"), then a summary line such as "FILE: 3 warnings in
-                   300 questions". LINE is where the entry starts in FILE; for embedded
-                   base64 text it is the entry's number instead, counting from 1. While it
-                   works on a long bank, and standard error is a terminal, it shows there how
-                   many entries are done. Status 1 when there is any finding, else 0.
-                     quorvia-bank lint data/questions.json
-  preview FILE N OUT [A|B|C] [--size WxH]
-                   draws entry N (counting from 1, as lint's entry numbers do) as the
-                   program draws its question screen, in a window of 960 x 720 or of the
-                   size given (at least 880x660): the entry as the first question of a
-                   session, "ROUND 1 · QUESTION 1 OF" the bank's size, with the built-in
-                   pictures; with A, B or C that answer given, in the colours of its outcome
-                   (this build reveals the correct answer after a wrong one when it was
-                   configured with QUORVIA_SHOW_CORRECT=yes). OUT is written as PNG,
-                   atomically; an N that is no entry's number writes nothing and fails with
-                   status 1.
-                     quorvia-bank preview data/questions.json 17 question17.png B
-                     quorvia-bank preview data/questions.json 17 small.png --size 880x660
-  convert IN OUT   writes the bank of IN to OUT as CSV or JSON by OUT's ending, ".csv" or
-                   ".json" (another ending is a wrong argument), every text kept exactly:
-                   JSON one entry per line as in data/questions.json, CSV with the header
-                   question,answer_a,answer_b,answer_c,correct. OUT is replaced atomically
-                   and left alone when IN does not load or cannot be written in that form.
-                     quorvia-bank convert data/questions.json questions.csv
-                     quorvia-bank convert questions.csv data/questions.json
-  embed FILE OUT   C++ source defining EMBEDDED_DATA, the base64 text of the bank's compact
-                   JSON; OUT is rewritten only when its content changes
-                     quorvia-bank embed data/questions.json build/generated/embedded_bank.cpp
-  help             this text
+example:
+  quorvia-bank check data/questions.json
+  300 questions: A 63, B 166, C 71
+)"},
+    Command{"lint", "FILE", 1, 1, "what loads but is likely a slip, and how the screen shows it",
+            R"(Prints one line "FILE:LINE: warning: MESSAGE" per likely slip, each as soon as it
+is found: an empty bank, a question text that occurred before, answers that are not all
+different, an empty question or answer, white space at either end of a text, a line break,
+control character or unpaired surrogate in a text, a character no installed font can draw; and
+each text the question screen shows other than as designed, at the window's initial size
+960 x 720 and its smallest 880 x 660, as the screen's own fit rule lays it out (an answer "is
+shown at N px", "wraps onto two lines at N px" or "is shortened: its whole text is only in the
+tooltip"; the question "is shown at N px" or "scrolls"). Then a summary line such as
+"FILE: 3 warnings in 300 questions".
 
-A bank that does not load: the loader's message on standard error and status 1, nothing on
-standard output. Wrong arguments: this text on standard error and status 2. lint and preview
-lay the screen out on Qt's offscreen platform at a scale of 1, whatever QT_QPA_PLATFORM,
-QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS say: they need no display, and the window is
-measured and drawn at its size in pixels.
+LINE is where the entry starts in FILE; for embedded base64 text it is the entry's number,
+counting from 1. On a long bank, when standard error is a terminal, it shows there how many
+entries are done. Status 1 when there is any finding, else 0.
+
+example:
+  quorvia-bank lint data/questions.json
+  data/questions.json:11: warning: answer A is empty, and it is the correct answer
+)"},
+    Command{"preview", "FILE N OUT.png [A|B|C] [--size WxH]", 3, 6,
+            "entry N drawn on the question screen, as PNG",
+            R"(Draws entry N (counting from 1, as lint's entry numbers do) as the program draws
+its question screen, in a window of 960 x 720 or of the size given (at least 880x660): the
+entry as the first question of a session, "ROUND 1 · QUESTION 1 OF" the bank's size, with the
+built-in pictures. With A, B or C that answer is given, in the colours of its outcome (this
+build reveals the correct answer after a wrong one when it was configured with
+QUORVIA_SHOW_CORRECT=yes). OUT is written as PNG, atomically; an N that is no entry's number
+writes nothing and fails with status 1.
+
+examples:
+  quorvia-bank preview data/questions.json 17 question17.png B
+  quorvia-bank preview data/questions.json 17 small.png --size 880x660
+)"},
+    Command{"convert", "IN OUT", 2, 2, "the bank of IN written to OUT as CSV or JSON",
+            R"(Writes the bank of IN to OUT as CSV or JSON by OUT's ending, ".csv" or ".json",
+every text kept exactly: JSON one entry per line as in data/questions.json, CSV with the header
+question,answer_a,answer_b,answer_c,correct. OUT is replaced atomically and left alone when IN
+does not load or cannot be written in that form.
+
+examples:
+  quorvia-bank convert data/questions.json questions.csv
+  quorvia-bank convert questions.csv data/questions.json
+)"},
+    Command{"dump", "FILE", 1, 1, "the loaded bank as one compact JSON array",
+            R"(Prints the loaded bank as one compact JSON array: two files hold the same bank
+exactly when their dumps are equal.
+
+example:
+  quorvia-bank dump questions.csv
+)"},
+    Command{"embed", "FILE OUT", 2, 2, "the C++ source of the bank the build compiles in",
+            R"(Writes the C++ source defining EMBEDDED_DATA, the base64 text of the bank's compact
+JSON, which the build compiles into the program. OUT is rewritten only when its content
+changes.
+
+example:
+  quorvia-bank embed data/questions.json build/generated/embedded_bank.cpp
+)"},
+};
+
+constexpr char USAGE_HEAD[] = R"(usage: quorvia-bank COMMAND ARGUMENTS
+       quorvia-bank help COMMAND | --help | --version
+
+Reads a question bank with the program's own loaders. FILE is read by its name's ending:
+".csv" as a CSV question file, ".json" as the JSON document, anything else as embedded
+base64 text.
+
+commands:
 )";
+
+constexpr char USAGE_TAIL[] = R"(
+options:
+  -h, --help     this text; "quorvia-bank help COMMAND" gives one command's details
+  -v, --version  the version
+
+Status 0 when done, 1 when a bank does not load or lint finds something, 2 for a wrong call.
+The manual page has the whole account: man quorvia-bank
+)";
+
+const Command *command_named(QStringView name)
+{
+    for (const Command &command : COMMANDS) {
+        if (name == QLatin1StringView(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+QString call_of(const Command &command)
+{
+    return QStringLiteral("quorvia-bank %1 %2")
+        .arg(QLatin1StringView(command.name), QLatin1StringView(command.arguments));
+}
+
+// The short usage: a line per command, its arguments, and a line for each option.
+QByteArray usage_text()
+{
+    QByteArray text = USAGE_HEAD;
+    for (const Command &command : COMMANDS) {
+        const QByteArray call = QByteArray(command.name) + ' ' + command.arguments;
+        text += "  " + call;
+        text += call.size() <= 19 ? QByteArray(20 - call.size(), ' ')
+                                  : QByteArray("\n") + QByteArray(24, ' ');
+        text += QByteArray(command.summary) + '\n';
+    }
+    return text + USAGE_TAIL;
+}
+
+QByteArray command_help(const Command &command)
+{
+    return ("usage: " + call_of(command) + "\n\n").toUtf8() + command.details;
+}
 
 // The largest side of a window preview draws.
 constexpr int MOST_PREVIEW_SIDE = 8000;
 
-// A wrong argument, named with what is wrong with it.
+// A call the tool cannot carry out, named with what is wrong with it.
 struct ArgumentError {
     QString message;
 };
@@ -103,9 +180,9 @@ struct ArgumentError {
 constexpr qsizetype LITERAL_PIECE = 4000;
 
 // The commands that draw the question screen; only they need a QApplication.
-bool draws_screen(QByteArrayView command)
+bool draws_screen(QStringView command)
 {
-    return command == "lint" || command == "preview";
+    return command == u"lint" || command == u"preview";
 }
 
 bool write_stdout(const QByteArray &bytes)
@@ -250,12 +327,12 @@ QSize window_size(const QString &text)
         sides.size() == 2 ? QSize(sides[0].toInt(&wide), sides[1].toInt(&high)) : QSize();
     if (!wide || !high)
         throw ArgumentError(
-            QStringLiteral("--size %1: not a window size such as 880x660").arg(text));
+            QStringLiteral("preview: --size %1: not a window size such as 880x660").arg(text));
     if (size.width() < MINIMUM_WINDOW_SIZE.width() ||
         size.height() < MINIMUM_WINDOW_SIZE.height() || size.width() > MOST_PREVIEW_SIDE ||
         size.height() > MOST_PREVIEW_SIDE)
-        throw ArgumentError(QStringLiteral("--size %1: the window is at least %2 x %3 and at most "
-                                           "%4 x %4")
+        throw ArgumentError(QStringLiteral("preview: --size %1: the window is at least %2 x %3 and "
+                                           "at most %4 x %4")
                                 .arg(text)
                                 .arg(MINIMUM_WINDOW_SIZE.width())
                                 .arg(MINIMUM_WINDOW_SIZE.height())
@@ -299,9 +376,10 @@ int convert(const QString &input, const QString &output)
 {
     const BankForm out_form = bank_form_of(output);
     if (out_form == BankForm::Embedded) {
-        std::fprintf(stderr, "%s: the name must end in .csv or .json to choose the form to write\n",
-                     qPrintable(output));
-        return 2;
+        throw ArgumentError(
+            QStringLiteral("convert: %1: the name must end in .csv or .json to choose the form "
+                           "to write")
+                .arg(output));
     }
     const LocatedBank loaded = load_bank_file(input);
     QByteArray content;
@@ -322,17 +400,148 @@ int convert(const QString &input, const QString &output)
     return 0;
 }
 
-int usage()
+// The one line of a wrong call on standard error, and its status.
+int wrong_call(const QString &message)
 {
-    std::fputs(USAGE, stderr);
+    std::fprintf(stderr, "quorvia-bank: %s; see quorvia-bank --help\n", qPrintable(message));
     return 2;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// `text` quoted as a wrong call names it.
+QString quoted(const QString &text)
 {
-    const QByteArrayView command(argc > 1 ? argv[1] : "");
+    return u'"' + text + u'"';
+}
+
+// The call's arguments after the command's name, checked against what the command takes.
+void check_arguments(const Command &command, const QStringList &arguments)
+{
+    const QString call = call_of(command);
+    if (arguments.size() < command.least) {
+        const QStringList wanted = QString::fromLatin1(command.arguments).split(u' ');
+        throw ArgumentError(
+            QStringLiteral("%1: %2 is missing (%3)")
+                .arg(QLatin1StringView(command.name), wanted[arguments.size()], call));
+    }
+    if (arguments.size() > command.most) {
+        throw ArgumentError(
+            QStringLiteral("%1: unexpected argument %2 (%3)")
+                .arg(QLatin1StringView(command.name), quoted(arguments[command.most]), call));
+    }
+}
+
+// Preview's arguments after FILE N OUT: the letter and --size WxH, in either order.
+void preview_options(const QStringList &arguments, QString &letter, QSize &size)
+{
+    bool sized = false;
+    const QString call = call_of(*command_named(u"preview"));
+    for (qsizetype at = 3; at < arguments.size(); ++at) {
+        const QString &argument = arguments[at];
+        if (argument == QLatin1StringView("--size") && !sized) {
+            if (at + 1 == arguments.size())
+                throw ArgumentError(
+                    QStringLiteral("preview: --size needs a size such as 880x660 (%1)").arg(call));
+            size = window_size(arguments[++at]);
+            sized = true;
+        } else if ((argument == u"A" || argument == u"B" || argument == u"C") && letter.isEmpty()) {
+            letter = argument;
+        } else {
+            throw ArgumentError(
+                QStringLiteral("preview: unexpected argument %1 (%2)").arg(quoted(argument), call));
+        }
+    }
+}
+
+int run(const Command &command, const QStringList &arguments)
+{
+    const QString name = QLatin1StringView(command.name);
+    const QString &input = arguments[0];
+    if (name == u"check")
+        return check(input);
+    if (name == u"dump")
+        return write_stdout(bank_to_compact_json(load_bank_file(input).bank) + '\n') ? 0 : 1;
+    if (name == u"lint")
+        return lint(input);
+    if (name == u"preview") {
+        QString letter;
+        QSize size = WINDOW_SIZE;
+        preview_options(arguments, letter, size);
+        return preview(input, arguments[1], arguments[2], letter, size);
+    }
+    if (name == u"convert")
+        return convert(input, arguments[1]);
+    const QByteArray base64 = bank_to_compact_json(load_bank_file(input).bank).toBase64();
+    write_or_fail(
+        write_if_changed(arguments[1], embedded_source(base64, QFileInfo(input).fileName())),
+        arguments[1]);
+    return 0;
+}
+
+// What the call asks for: a help text, the version, or a command and its arguments, which it
+// then runs; wrong calls are named in one line on standard error.
+int carry_out(int argc, char **argv)
+{
+    QStringList words;
+    for (int at = 0; at < argc; ++at)
+        words << QFile::decodeName(argv[at]);
+    if (words.isEmpty())
+        words << QStringLiteral("quorvia-bank");
+
+    // The options come before the command; whatever follows it is the command's own.
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption help_option(QStringList{"h", "help"});
+    const QCommandLineOption version_option(QStringList{"v", "version"});
+    parser.addOption(help_option);
+    parser.addOption(version_option);
+    if (!parser.parse(words)) {
+        QString error = parser.errorText();
+        if (error.endsWith(u'.'))
+            error.chop(1);
+        if (!error.isEmpty())
+            error[0] = error[0].toLower();
+        return wrong_call(error);
+    }
+    QStringList arguments = parser.positionalArguments();
+    if (parser.isSet(version_option) && !parser.isSet(help_option) && arguments.isEmpty())
+        return write_stdout("quorvia-bank " QUORVIA_VERSION "\n") ? 0 : 1;
+    if (parser.isSet(version_option))
+        return wrong_call(QStringLiteral("--version takes nothing else"));
+    if (parser.isSet(help_option) && arguments.isEmpty())
+        return write_stdout(usage_text()) ? 0 : 1;
+    if (parser.isSet(help_option))
+        arguments.prepend(QStringLiteral("help"));
+    if (arguments.isEmpty())
+        return wrong_call(QStringLiteral("no command given"));
+
+    const QString name = arguments.takeFirst();
+    const auto unknown = [](const QString &word) {
+        QStringList names;
+        for (const Command &command : COMMANDS)
+            names << QLatin1StringView(command.name);
+        names << QStringLiteral("help");
+        const QString nearest = nearest_name(word, names);
+        return wrong_call(nearest.isEmpty()
+                              ? QStringLiteral("%1 is not a command").arg(quoted(word))
+                              : QStringLiteral("%1 is not a command (did you mean %2?)")
+                                    .arg(quoted(word), quoted(nearest)));
+    };
+    if (name == u"help") {
+        if (arguments.isEmpty())
+            return write_stdout(usage_text()) ? 0 : 1;
+        if (arguments.size() > 1)
+            return wrong_call(QStringLiteral("help: unexpected argument %1 (quorvia-bank help "
+                                             "COMMAND)")
+                                  .arg(quoted(arguments[1])));
+        const Command *command = command_named(arguments[0]);
+        return command ? (write_stdout(command_help(*command)) ? 0 : 1) : unknown(arguments[0]);
+    }
+    const Command *command = command_named(name);
+    if (!command)
+        return unknown(name);
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h")))
+        return write_stdout(command_help(*command)) ? 0 : 1;
+
     // The build runs this tool where there may be no display, so only the commands that draw
     // the question screen make an application, a widget one, and always on the offscreen
     // platform: it needs no display, and its scale of 1 draws the window at its size in pixels
@@ -341,62 +550,28 @@ int main(int argc, char **argv)
     // same on every machine. Qt sees only the program name.
     int qt_argc = argc > 0 ? 1 : 0;
     std::unique_ptr<QApplication> app;
-    if (draws_screen(command)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qunsetenv("QT_SCALE_FACTOR");
-        qunsetenv("QT_SCREEN_SCALE_FACTORS");
-        drop_toolkit_notices();
-        app = std::make_unique<QApplication>(qt_argc, argv);
-        std::setlocale(LC_ALL, "C");
-    }
-    if (argc == 2 && command == "help")
-        return write_stdout(USAGE) ? 0 : 1;
-    if (argc < 3)
-        return usage();
-    const QString input = QFile::decodeName(argv[2]);
     try {
-        if (command == "check" && argc == 3)
-            return check(input);
-        if (command == "dump" && argc == 3)
-            return write_stdout(bank_to_compact_json(load_bank_file(input).bank) + '\n') ? 0 : 1;
-        if (command == "lint" && argc == 3)
-            return lint(input);
-        if (command == "preview" && argc >= 5 && argc <= 8) {
-            // FILE N OUT, then the letter and --size WxH in either order.
-            QString letter;
-            QSize size = WINDOW_SIZE;
-            bool sized = false;
-            for (int at = 5; at < argc; ++at) {
-                const QByteArrayView argument(argv[at]);
-                if (argument == "--size" && at + 1 < argc && !sized) {
-                    size = window_size(QString::fromLocal8Bit(argv[++at]));
-                    sized = true;
-                } else if ((argument == "A" || argument == "B" || argument == "C") &&
-                           letter.isEmpty()) {
-                    letter = QString::fromLatin1(argument);
-                } else {
-                    return usage();
-                }
-            }
-            return preview(input, QString::fromLocal8Bit(argv[3]), QFile::decodeName(argv[4]),
-                           letter, size);
+        check_arguments(*command, arguments);
+        if (draws_screen(name)) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            qunsetenv("QT_SCALE_FACTOR");
+            qunsetenv("QT_SCREEN_SCALE_FACTORS");
+            drop_toolkit_notices();
+            app = std::make_unique<QApplication>(qt_argc, argv);
+            std::setlocale(LC_ALL, "C");
         }
-        if (command == "convert" && argc == 4)
-            return convert(input, QFile::decodeName(argv[3]));
-        if (command == "embed" && argc == 4) {
-            const QByteArray base64 = bank_to_compact_json(load_bank_file(input).bank).toBase64();
-            const QString output = QFile::decodeName(argv[3]);
-            write_or_fail(
-                write_if_changed(output, embedded_source(base64, QFileInfo(input).fileName())),
-                output);
-            return 0;
-        }
+        return run(*command, arguments);
     } catch (const BankError &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     } catch (const ArgumentError &error) {
-        std::fprintf(stderr, "%s\n", qPrintable(error.message));
-        return 2;
+        return wrong_call(error.message);
     }
-    return usage();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return carry_out(argc, argv);
 }

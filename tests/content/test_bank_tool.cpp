@@ -55,11 +55,10 @@ QStringList literals_of(const QByteArray &source)
     return literals;
 }
 
-// The tool's own usage text, which every wrong call prints.
-QString usage_text()
+// The line a wrong call prints: what is wrong, and where the usage is.
+QString wrong_call(const QString &what)
 {
-    static const QString text = QString::fromUtf8(run_tool({"help"}).out);
-    return text;
+    return "quorvia-bank: " + what + "; see quorvia-bank --help\n";
 }
 
 QString shipped_bank_path()
@@ -82,7 +81,11 @@ class TestBankTool : public QObject {
     void embed_splits_long_text();
     void embed_rewrites_only_on_change();
     void embed_failure_writes_nothing();
+    void help_describes_every_command_data();
     void help_describes_every_command();
+    void help_of_one_command_data();
+    void help_of_one_command();
+    void version_is_the_project_version();
     void lint_reports_each_kind_of_finding();
     void lint_names_lines_in_each_form_data();
     void lint_names_lines_in_each_form();
@@ -129,7 +132,6 @@ void TestBankTool::failures_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
 
-    const QString usage = usage_text();
     const QString bad = fixture_path("bad_correct.csv");
     const QString missing = fixture_path("no_such_bank.json");
     QTest::newRow("bad correct value") << QStringList{"check", bad} << 1
@@ -158,12 +160,37 @@ void TestBankTool::failures_data()
                                                  "save it as UTF-8 without a byte-order mark\n";
     QTest::newRow("lint of a bad bank")
         << QStringList{"lint", bad} << 1 << bad + " line 4: correct value \"D\" is not A, B or C\n";
-    QTest::newRow("no arguments") << QStringList{} << 2 << usage;
-    QTest::newRow("unknown command") << QStringList{"show", bad} << 2 << usage;
-    QTest::newRow("embed without output") << QStringList{"embed", bad} << 2 << usage;
-    QTest::newRow("check with two files") << QStringList{"check", bad, bad} << 2 << usage;
-    QTest::newRow("lint with two files") << QStringList{"lint", bad, bad} << 2 << usage;
-    QTest::newRow("convert without output") << QStringList{"convert", bad} << 2 << usage;
+    QTest::newRow("no arguments") << QStringList{} << 2 << wrong_call("no command given");
+    QTest::newRow("unknown command")
+        << QStringList{"show", bad} << 2 << wrong_call("\"show\" is not a command");
+    QTest::newRow("misspelt command")
+        << QStringList{"chek", bad} << 2
+        << wrong_call("\"chek\" is not a command (did you mean \"check\"?)");
+    QTest::newRow("embed without output")
+        << QStringList{"embed", bad} << 2
+        << wrong_call("embed: OUT is missing (quorvia-bank embed FILE OUT)");
+    QTest::newRow("check without a file")
+        << QStringList{"check"} << 2
+        << wrong_call("check: FILE is missing (quorvia-bank check FILE)");
+    QTest::newRow("check with two files")
+        << QStringList{"check", bad, "second.csv"} << 2
+        << wrong_call("check: unexpected argument \"second.csv\" (quorvia-bank check FILE)");
+    QTest::newRow("lint with two files")
+        << QStringList{"lint", bad, bad} << 2
+        << wrong_call("lint: unexpected argument \"" + bad + "\" (quorvia-bank lint FILE)");
+    QTest::newRow("convert without output")
+        << QStringList{"convert", bad} << 2
+        << wrong_call("convert: OUT is missing (quorvia-bank convert IN OUT)");
+    QTest::newRow("unknown option")
+        << QStringList{"--verbose", "check", bad} << 2 << wrong_call("unknown option 'verbose'");
+    QTest::newRow("help for no such command")
+        << QStringList{"help", "chek"} << 2
+        << wrong_call("\"chek\" is not a command (did you mean \"check\"?)");
+    QTest::newRow("help for two commands")
+        << QStringList{"help", "check", "lint"} << 2
+        << wrong_call("help: unexpected argument \"lint\" (quorvia-bank help COMMAND)");
+    QTest::newRow("version and a command") << QStringList{"--version", "check", bad} << 2
+                                           << wrong_call("--version takes nothing else");
 }
 
 void TestBankTool::failures()
@@ -259,17 +286,67 @@ void TestBankTool::embed_failure_writes_nothing()
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
+void TestBankTool::help_describes_every_command_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--help") << QStringList{"--help"};
+    QTest::newRow("-h") << QStringList{"-h"};
+    QTest::newRow("help") << QStringList{"help"};
+}
+
 void TestBankTool::help_describes_every_command()
 {
-    const Run run = run_tool({"help"});
+    // The short usage: on standard output, a line per command, and it fits a terminal.
+    QFETCH(QStringList, arguments);
+    const Run run = run_tool(arguments);
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QByteArray());
-    QVERIFY(run.out.startsWith("usage: quorvia-bank COMMAND FILE [ARGUMENTS]\n"));
-    for (const char *command : {"check", "dump", "lint", "preview", "convert", "embed"}) {
-        // Each command is described and shown in an example call.
+    QVERIFY(run.out.startsWith("usage: quorvia-bank COMMAND ARGUMENTS\n"));
+    const QList<QByteArray> lines = run.out.split('\n');
+    QVERIFY2(lines.size() <= 30, run.out.constData());
+    for (const QByteArray &line : lines)
+        QVERIFY2(line.size() <= 100, line.constData());
+    for (const char *command : {"check", "dump", "lint", "preview", "convert", "embed"})
         QVERIFY2(run.out.contains(QByteArray("\n  ") + command + ' '), command);
-        QVERIFY2(run.out.contains(QByteArray("quorvia-bank ") + command + ' '), command);
+}
+
+void TestBankTool::help_of_one_command_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("command");
+    for (const char *command : {"check", "dump", "lint", "preview", "convert", "embed"}) {
+        QTest::addRow("help %s", command) << QStringList{"help", command} << QByteArray(command);
+        QTest::addRow("%s --help", command)
+            << QStringList{command, "--help"} << QByteArray(command);
     }
+    QTest::newRow("--help preview") << QStringList{"--help", "preview"} << QByteArray("preview");
+    QTest::newRow("lint -h after a file")
+        << QStringList{"lint", "bank.csv", "-h"} << QByteArray("lint");
+}
+
+void TestBankTool::help_of_one_command()
+{
+    // One command's details: its call, what it does, and an example call.
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, command);
+    const Run run = run_tool(arguments);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QByteArray());
+    QVERIFY2(run.out.startsWith("usage: quorvia-bank " + command + ' '), run.out.constData());
+    QVERIFY2(run.out.contains("\n  quorvia-bank " + command + ' '), run.out.constData());
+    QCOMPARE(run.out, run_tool({"help", QString::fromLatin1(command)}).out);
+}
+
+void TestBankTool::version_is_the_project_version()
+{
+    const Run run = run_tool({"--version"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QByteArray());
+    QVERIFY2(QRegularExpression("^quorvia-bank \\d+\\.\\d+\\.\\d+\n$")
+                 .match(QString::fromUtf8(run.out))
+                 .hasMatch(),
+             run.out.constData());
+    QCOMPARE(run_tool({"-v"}).out, run.out);
 }
 
 void TestBankTool::lint_reports_each_kind_of_finding()
@@ -491,15 +568,23 @@ void TestBankTool::preview_failures_write_nothing_data()
     QTest::newRow("bank that does not load")
         << fixture_path("bad_correct.csv") << QStringList{"1", "OUT"} << 1
         << "{FILE} line 4: correct value \"D\" is not A, B or C\n";
-    QTest::newRow("no such answer") << bank << QStringList{"1", "OUT", "D"} << 2 << usage_text();
-    QTest::newRow("no output") << bank << QStringList{"1"} << 2 << usage_text();
+    const QString call = " (quorvia-bank preview FILE N OUT.png [A|B|C] [--size WxH])";
+    QTest::newRow("no such answer") << bank << QStringList{"1", "OUT", "D"} << 2
+                                    << wrong_call("preview: unexpected argument \"D\"" + call);
+    QTest::newRow("two answers") << bank << QStringList{"1", "OUT", "A", "B"} << 2
+                                 << wrong_call("preview: unexpected argument \"B\"" + call);
+    QTest::newRow("no output") << bank << QStringList{"1"} << 2
+                               << wrong_call("preview: OUT.png is missing" + call);
     QTest::newRow("window smaller than the smallest")
         << bank << QStringList{"1", "OUT", "--size", "800x600"} << 2
-        << "--size 800x600: the window is at least 880 x 660 and at most 8000 x 8000\n";
-    QTest::newRow("size that is no size") << bank << QStringList{"1", "OUT", "--size", "big"} << 2
-                                          << "--size big: not a window size such as 880x660\n";
+        << wrong_call(
+               "preview: --size 800x600: the window is at least 880 x 660 and at most 8000 x 8000");
+    QTest::newRow("size that is no size")
+        << bank << QStringList{"1", "OUT", "--size", "big"} << 2
+        << wrong_call("preview: --size big: not a window size such as 880x660");
     QTest::newRow("size missing") << bank << QStringList{"1", "OUT", "A", "--size"} << 2
-                                  << usage_text();
+                                  << wrong_call("preview: --size needs a size such as 880x660" +
+                                                call);
 }
 
 void TestBankTool::preview_failures_write_nothing()
@@ -579,7 +664,8 @@ void TestBankTool::convert_failures_write_nothing_data()
     QTest::newRow("unknown output ending")
         << good << "bank.json"
         << "bank.txt" << 2
-        << "OUT: the name must end in .csv or .json to choose the form to write\n";
+        << wrong_call("convert: OUT: the name must end in .csv or .json to choose the form to "
+                      "write");
     QTest::newRow("input that does not load")
         << read_fixture("bad_correct.csv") << "bank.csv"
         << "bank.json" << 1 << "IN line 4: correct value \"D\" is not A, B or C\n";
