@@ -90,6 +90,8 @@ class TestBankTool : public QObject {
     void lint_names_lines_in_each_form_data();
     void lint_names_lines_in_each_form();
     void lint_of_a_clean_bank_succeeds();
+    void lint_warns_of_an_empty_bank_data();
+    void lint_warns_of_an_empty_bank();
     void lint_of_the_shipped_bank_finds_its_known_slips();
     void lint_tells_how_the_screen_shows_each_entry();
     void preview_writes_the_window_as_png_data();
@@ -157,7 +159,8 @@ void TestBankTool::failures_data()
     QTest::newRow("CSV with a byte-order mark")
         << QStringList{"check", fixture_path("byte_order_mark.csv")} << 1
         << fixture_path("byte_order_mark.csv") + " line 1: the file starts with a byte-order mark; "
-                                                 "save it as UTF-8 without a byte-order mark\n";
+                                                 "save it as UTF-8 without a byte-order mark, or "
+                                                 "run quorvia-bank import\n";
     QTest::newRow("lint of a bad bank")
         << QStringList{"lint", bad} << 1 << bad + " line 4: correct value \"D\" is not A, B or C\n";
     QTest::newRow("no arguments") << QStringList{} << 2 << wrong_call("no command given");
@@ -405,15 +408,42 @@ void TestBankTool::lint_of_a_clean_bank_succeeds()
     QVERIFY(dir.isValid());
     const QString file = dir.filePath("clean.json");
     write_file(file, "[{\"question\": \"q\", \"answers\": [\"a\", \"b\", \"c\"], \"correct\": 1}]");
-    Run run = run_tool({"lint", file});
+    const Run run = run_tool({"lint", file});
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.status, 0);
     QCOMPARE(QString::fromUtf8(run.out), file + ": no findings in 1 question\n");
+}
 
-    write_file(file, "[]");
-    run = run_tool({"lint", file});
-    QCOMPARE(run.status, 0);
-    QCOMPARE(QString::fromUtf8(run.out), file + ": no findings in 0 questions\n");
+void TestBankTool::lint_warns_of_an_empty_bank_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty file") << "bank.csv" << QByteArray();
+    QTest::newRow("header without records")
+        << "bank.csv" << QByteArray("question,answer_a,answer_b,answer_c,correct\r\n");
+    QTest::newRow("empty JSON array") << "bank.json" << QByteArray("[]\n");
+}
+
+void TestBankTool::lint_warns_of_an_empty_bank()
+{
+    // An empty bank loads, and check counts it as it is; lint says what it means.
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(name);
+    write_file(file, content);
+    const Run checked = run_tool({"check", file});
+    QCOMPARE(checked.status, 0);
+    QCOMPARE(checked.out, QByteArray("0 questions: A 0, B 0, C 0\n"));
+    const Run run = run_tool({"lint", file});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromUtf8(run.out),
+             file +
+                 ":1: warning: the bank holds no questions: the program starts with 0 "
+                 "questions and a session ends at once\n" +
+                 file + ": 1 warning in 0 questions\n");
 }
 
 void TestBankTool::lint_of_the_shipped_bank_finds_its_known_slips()
