@@ -8,6 +8,13 @@ set(quorvia_sanitize_flags
 add_compile_options(${quorvia_sanitize_flags})
 add_link_options(${quorvia_sanitize_flags})
 
+# No library is ever unloaded, so that a leak report names the library it comes from: every
+# target made after this links a dlclose that does nothing, which the programs export so that the
+# libraries they load call it too.
+add_library(quorvia_keep_libraries_loaded OBJECT ${CMAKE_CURRENT_LIST_DIR}/keep_libraries_loaded.cpp)
+link_libraries(quorvia_keep_libraries_loaded)
+add_link_options(-Wl,--export-dynamic-symbol=dlclose)
+
 # The sanitizers' options for every test, whichever directory registers it: CTest includes this
 # file before it reads the tests, and the tests inherit its environment. The leak suppressions
 # name only third-party libraries.

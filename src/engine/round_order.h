@@ -19,3 +19,7 @@ RoundShuffle shuffle_with(std::mt19937_64 generator);
 /// A generator whose whole state is seeded from the system's entropy source: every order of
 /// even a large round can occur, not just those reachable from one 64-bit seed.
 std::mt19937_64 entropy_generator();
+
+/// The program's shuffle: as shuffle_with(entropy_generator()), but the generator is seeded
+/// when the first round is dealt, so start-up reads no entropy at all.
+RoundShuffle entropy_shuffle();

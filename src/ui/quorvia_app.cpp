@@ -81,7 +81,7 @@ StartupInputs StartupInputs::built_in()
     return StartupInputs{load_questions,
                          QByteArrayView(LOGO_B64.data(), qsizetype(LOGO_B64.size())),
                          QByteArrayView(FAVICON_B64.data(), qsizetype(FAVICON_B64.size())),
-                         shuffle_with(entropy_generator()), SHOW_CORRECT};
+                         entropy_shuffle(), SHOW_CORRECT};
 }
 
 LogoPictures draw_logos(QByteArrayView b64_data)

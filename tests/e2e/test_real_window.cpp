@@ -169,13 +169,15 @@ void TestRealWindow::whole_session_with_real_input()
     click(START_TRAINING);
     QVERIFY(wait_for_pixel(ANSWER_A, IDLE));
 
-    // A wrong answer by key: B turns red, the correct A stays grey; the pause ends by itself.
+    // A wrong answer by key: B turns red, the correct A stays grey; the pause ends by itself,
+    // not before 1800 ms (the clock starts before the key, so a slow machine only adds to it).
+    QElapsedTimer since_key;
+    since_key.start();
     key("b");
     QVERIFY(wait_for_pixel(ANSWER_B, RED));
     QCOMPARE(pixel(ANSWER_A), MUTED);
-    QTest::qWait(1000);
-    QCOMPARE(pixel(ANSWER_B), RED);
-    QVERIFY(wait_for_pixel(ANSWER_B, IDLE, 3000));
+    QVERIFY(wait_for_pixel(ANSWER_B, IDLE, 4000));
+    QVERIFY2(since_key.elapsed() >= 1800, qPrintable(QString::number(since_key.elapsed())));
 
     // A right answer by click: A turns green; any key moves on at once.
     click(ANSWER_A);

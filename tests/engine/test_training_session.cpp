@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 
 namespace {
 
@@ -347,6 +348,21 @@ void TestTrainingSession::round_is_uniform_permutation()
     c.start(make_bank(300));
     d.start(make_bank(300));
     QVERIFY(c.current_round() != d.current_round());
+
+    // The program's shuffle, seeded at its first round: two programs deal differently, and
+    // one program's rounds go on from one generator rather than restarting it.
+    const RoundShuffle first = entropy_shuffle(), second = entropy_shuffle();
+    std::vector<std::size_t> in_order(300);
+    std::iota(in_order.begin(), in_order.end(), std::size_t{0});
+    std::vector<std::size_t> e = in_order, f = in_order;
+    RoundShuffle dealer = first;
+    dealer(e);
+    second(f);
+    QVERIFY(e != f);
+    std::vector<std::size_t> again = in_order;
+    dealer(again);
+    QVERIFY(again != e);
+    QVERIFY(std::is_permutation(again.begin(), again.end(), in_order.begin()));
 }
 
 void TestTrainingSession::success_quote_and_rounding_data()

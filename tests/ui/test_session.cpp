@@ -368,9 +368,10 @@ void TestSession::pause_ends_after_1800_ms()
     clock.start();
     QTest::keyClick(&app, Qt::Key_1);
     QVERIFY(probe.pause_running());
-    QTest::qWait(1000); // well short of the pause, even on a busy machine
     QCOMPARE(probe.session().current_index(), 0);
-    QTRY_COMPARE_WITH_TIMEOUT(probe.session().current_index(), 1, 3000);
+    // The clock started before the key: however slow the machine, the next question must not
+    // come before 1800 ms on it.
+    QTRY_COMPARE_WITH_TIMEOUT(probe.session().current_index(), 1, 4000);
     QVERIFY(clock.elapsed() >= 1800);
     QVERIFY(!probe.pause_running());
     QVERIFY(probe.answer_buttons()[0]->isEnabled());

@@ -160,6 +160,16 @@ if [ $ready = 0 ]; then
   cat "$runtime"/*.log >&2
   exit 1
 fi
+# Weston on X moves its own pointer by how far the X pointer moved, and knows where the X pointer
+# is only if it saw the pointer enter its window, which it may not: its window opens under the
+# pointer. To the far corner and back to the origin puts both pointers at (0, 0), wherever
+# Weston's was (it stops at the edges), so that every later move lands where it is aimed.
+if [ "$compositor:$on_x11" = weston:1 ]; then
+  DISPLAY=$x11_display xdotool mousemove 1279 1023 sleep 0.1 mousemove 0 0 sleep 0.1 || {
+    echo "xdotool could not move the pointer on $x11_display" >&2
+    exit 1
+  }
+fi
 
 # In the background, so that a signal to this script is handled at once, not when the command
 # ends; the command is then stopped first, with the rest.

@@ -230,14 +230,27 @@ void TestProgram::popup_keeps_its_size_and_place_when_asked_to_maximise()
     QVERIFY(click(start_button.center()));
     QTRY_VERIFY_WITH_TIMEOUT(gold_button(image = screenshot(), 200, 40).isEmpty(), 10000);
 
-    // 25 wrong answers, each followed by a key that ends the pause; the last opens the popup.
-    QStringList keys{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")};
-    for (int answer = 0; answer < 50; ++answer)
-        keys << QStringLiteral("a");
-    QVERIFY(input(keys));
+    // 25 wrong answers, each followed by a key that ends the pause; the pause after the last
+    // opens the popup. Each key waits for the output to show what the one before it did (the
+    // outcome, the next question), so that none lands in a state it was not meant for however
+    // slowly the compositor and the program draw; a pause that ends by itself first only
+    // means one key more.
+    const auto popup_button = [](const QImage &output) {
+        const QRect found = gold_button(output, 120, 30);
+        return found.size() == QSize(160, 38) ? found : QRect();
+    };
     QRect button;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (button = gold_button(image = screenshot(), 120, 30)).size() == QSize(160, 38), 15000);
+    for (int key = 0; key < 100 && button.isNull(); ++key) {
+        const QImage before = image;
+        QVERIFY(input({QStringLiteral("key"), QStringLiteral("a")}));
+        QTRY_VERIFY_WITH_TIMEOUT((image = screenshot()) != before, 10000);
+        button = popup_button(image);
+    }
+    QVERIFY2(!button.isNull(), "no popup after 100 keys");
+    // The popup may still be drawing: the pictures below want it whole.
+    QTRY_VERIFY_WITH_TIMEOUT(!popup_button(image = screenshot()).isNull() && screenshot() == image,
+                             10000);
+    button = popup_button(image);
     const QPoint message = button.topLeft() - CONTINUE_IN_MESSAGE;
     // The message with the title bar above it (the popup's own is 32 pixels high, the
     // toolkit's 30).
