@@ -6,6 +6,7 @@
 #include "bank_csv.h"
 #include "bank_error.h"
 #include "bank_file.h"
+#include "bank_import.h"
 #include "bank_json.h"
 #include "bank_lint.h"
 #include "bank_loader.h"
@@ -97,6 +98,27 @@ does not load or cannot be written in that form.
 examples:
   quorvia-bank convert data/questions.json questions.csv
   quorvia-bank convert questions.csv data/questions.json
+)"},
+    Command{"import", "IN OUT", 2, 2, "a spreadsheet's export IN made a bank OUT the loaders read",
+            R"(Reads IN as a spreadsheet writes a question file and writes OUT, by its ending ".csv"
+or ".json", as convert writes it, a bank the program's loaders read as it is. IN may be saved
+as UTF-8, with or without a byte-order mark, or as Windows-1252 (Latin-1); with CR LF line
+ends; with its columns separated by commas, semicolons or tabs; with a header whose names
+differ only in letter case or white space around them, in any order, with other columns,
+which are left out; with empty rows, which are left out; with white space or a small letter
+as the correct value. Texts are kept as they are.
+
+Each thing read otherwise than the program would read it is one line on standard output,
+"IN:LINE: what" or "IN: what" for the whole file, then "OUT: written with N questions" and
+the number of each correct letter. What cannot be read one way alone (a missing or doubled
+column, a record with too few fields, a correct value that is not A, B or C, bytes in no known
+encoding) is named with its line on standard error, status 1, and OUT is left alone.
+
+example:
+  quorvia-bank import exported.csv questions.csv
+  exported.csv:1: the columns are separated by semicolons, and written separated by commas
+  exported.csv:8: an empty row is left out
+  questions.csv: written with 6 questions: A 2, B 3, C 1
 )"},
     Command{"dump", "FILE", 1, 1, "the loaded bank as one compact JSON array",
             R"(Prints the loaded bank as one compact JSON array: two files hold the same bank
@@ -224,19 +246,22 @@ void write_or_fail(const std::optional<QString> &failure, const QString &path)
         throw BankError(QStringLiteral("%1: cannot write: %2").arg(path, *failure));
 }
 
-int check(const QString &input)
+// "300 questions: A 63, B 166, C 71"
+QString counted(const QuestionBank &bank)
 {
-    const QuestionBank bank = load_bank_file(input).bank;
     std::array<qsizetype, 3> per_letter{};
     for (const Question &q : bank)
         ++per_letter[static_cast<std::size_t>(q.correct)];
-    const QByteArray line = QStringLiteral("%1 questions: A %2, B %3, C %4\n")
-                                .arg(bank.size())
-                                .arg(per_letter[0])
-                                .arg(per_letter[1])
-                                .arg(per_letter[2])
-                                .toUtf8();
-    return write_stdout(line) ? 0 : 1;
+    return QStringLiteral("%1 questions: A %2, B %3, C %4")
+        .arg(bank.size())
+        .arg(per_letter[0])
+        .arg(per_letter[1])
+        .arg(per_letter[2]);
+}
+
+int check(const QString &input)
+{
+    return write_stdout((counted(load_bank_file(input).bank) + u'\n').toUtf8()) ? 0 : 1;
 }
 
 // A count as people write it: "44,463".
@@ -372,15 +397,38 @@ int preview(const QString &input, const QString &number, const QString &output,
     return 0;
 }
 
+// The form OUT's name chooses for convert and import to write.
+BankForm written_form(const char *command, const QString &output)
+{
+    const BankForm form = bank_form_of(output);
+    if (form == BankForm::Embedded) {
+        throw ArgumentError(
+            QStringLiteral("%1: %2: the name must end in .csv or .json to choose the form to write")
+                .arg(QLatin1StringView(command), output));
+    }
+    return form;
+}
+
+int import_bank(const QString &input, const QString &output)
+{
+    const BankForm out_form = written_form("import", output);
+    const ImportedBank imported = import_spreadsheet_csv(read_bank_file(input), input);
+    const QByteArray content = out_form == BankForm::Json ? bank_to_json_lines(imported.bank)
+                                                          : bank_to_csv(imported.bank, input);
+    write_or_fail(write_atomically(output, content), output);
+    QString report;
+    for (const ImportChange &change : imported.changes) {
+        report += change.line > 0
+                      ? QStringLiteral("%1:%2: %3\n").arg(input).arg(change.line).arg(change.text)
+                      : QStringLiteral("%1: %2\n").arg(input, change.text);
+    }
+    report += QStringLiteral("%1: written with %2\n").arg(output, counted(imported.bank));
+    return write_stdout(report.toUtf8()) ? 0 : 1;
+}
+
 int convert(const QString &input, const QString &output)
 {
-    const BankForm out_form = bank_form_of(output);
-    if (out_form == BankForm::Embedded) {
-        throw ArgumentError(
-            QStringLiteral("convert: %1: the name must end in .csv or .json to choose the form "
-                           "to write")
-                .arg(output));
-    }
+    const BankForm out_form = written_form("convert", output);
     const LocatedBank loaded = load_bank_file(input);
     QByteArray content;
     if (out_form == BankForm::Json) {
@@ -470,6 +518,8 @@ int run(const Command &command, const QStringList &arguments)
     }
     if (name == u"convert")
         return convert(input, arguments[1]);
+    if (name == u"import")
+        return import_bank(input, arguments[1]);
     const QByteArray base64 = bank_to_compact_json(load_bank_file(input).bank).toBase64();
     write_or_fail(
         write_if_changed(arguments[1], embedded_source(base64, QFileInfo(input).fileName())),

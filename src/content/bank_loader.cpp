@@ -33,18 +33,6 @@
 
 namespace {
 
-// The 1-based line of byte `offset`, counting LF, CR LF and a lone CR as one line end each.
-int line_of_offset(QByteArrayView bytes, qsizetype offset)
-{
-    int line = 1;
-    for (qsizetype i = 0; i < offset; ++i) {
-        if (bytes[i] == '\n' ||
-            (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')))
-            ++line;
-    }
-    return line;
-}
-
 int letter_index(char16_t c)
 {
     switch (c) {
@@ -93,17 +81,6 @@ QString encoding_advice(QByteArrayView bytes, qsizetype bad)
 constexpr std::array<const char *, 5> COLUMNS{"question", "answer_a", "answer_b", "answer_c",
                                               "correct"};
 
-// A column name as the header shows it in a message, cut when it is long.
-QString shown_name(const QString &name)
-{
-    constexpr qsizetype SHOWN = 40;
-    QString shown = one_line(name);
-    if (shown.size() > SHOWN)
-        shown = shown.first(shown[SHOWN - 1].isHighSurrogate() ? SHOWN - 1 : SHOWN) +
-                QStringLiteral("...");
-    return u'"' + shown + u'"';
-}
-
 // What a header that lacks the column `missing` most likely means instead, or an empty text:
 // another separator than the comma, the name in another case or with white space around it,
 // a misspelt name.
@@ -133,9 +110,9 @@ QString header_hint(const QStringList &names, const QString &missing)
         if (bare.compare(missing, Qt::CaseInsensitive) == 0) {
             if (bare.size() != name.size() - (name.startsWith(u'\uFEFF') ? 1 : 0))
                 return QStringLiteral("it has %1, with white space around the name")
-                    .arg(shown_name(name));
+                    .arg(quoted_line(name));
             return QStringLiteral("it has %1, and column names are lower case")
-                .arg(shown_name(name));
+                .arg(quoted_line(name));
         }
         if (std::none_of(COLUMNS.begin(), COLUMNS.end(),
                          [&](const char *column) { return name == QLatin1StringView(column); }))
@@ -143,41 +120,9 @@ QString header_hint(const QStringList &names, const QString &missing)
     }
     for (const QString &name : others) {
         if (nearest_name(name, {missing}) == missing)
-            return QStringLiteral("%1 is the nearest, perhaps misspelt").arg(shown_name(name));
+            return QStringLiteral("%1 is the nearest, perhaps misspelt").arg(quoted_line(name));
     }
     return {};
-}
-
-// The message for a header without the column `missing`, at line 1 where the header is, with
-// what the header holds.
-QString header_fault(const QString &origin, const QStringList &names, const QString &missing)
-{
-    QString message =
-        QStringLiteral("%1 line 1: the header has no column \"%2\"").arg(origin, missing);
-    if (const QString hint = header_hint(names, missing); !hint.isEmpty())
-        message += QStringLiteral(": ") + hint;
-    if (!names.isEmpty()) {
-        constexpr qsizetype LISTED = 8;
-        QStringList listed;
-        for (qsizetype i = 0; i < std::min(names.size(), LISTED); ++i)
-            listed << shown_name(names[i]);
-        message += (names.size() == 1 ? QStringLiteral("; the header's one column is ")
-                                      : QStringLiteral("; the header's columns are ")) +
-                   listed.join(QStringLiteral(", "));
-        if (names.size() > LISTED)
-            message += QStringLiteral(" and %1 more").arg(names.size() - LISTED);
-    }
-    return message;
-}
-
-// A record whose fields are all empty: the row a spreadsheet writes for a blank one.
-bool is_empty_row(const CsvReader &reader)
-{
-    for (qsizetype field = 0; field < reader.field_count(); ++field) {
-        if (!reader.field(field).isEmpty())
-            return false;
-    }
-    return true;
 }
 
 // The system's description of an error number in English, as the C locale words it, whatever
@@ -195,6 +140,37 @@ struct FileCloser {
 };
 
 } // namespace
+
+int line_of_offset(QByteArrayView bytes, qsizetype offset)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < offset; ++i) {
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')))
+            ++line;
+    }
+    return line;
+}
+
+QString csv_header_fault(const QString &origin, const QStringList &names, const QString &missing)
+{
+    QString message =
+        QStringLiteral("%1 line 1: the header has no column \"%2\"").arg(origin, missing);
+    if (const QString hint = header_hint(names, missing); !hint.isEmpty())
+        message += QStringLiteral(": ") + hint;
+    if (!names.isEmpty()) {
+        constexpr qsizetype LISTED = 8;
+        QStringList listed;
+        for (qsizetype i = 0; i < std::min(names.size(), LISTED); ++i)
+            listed << quoted_line(names[i]);
+        message += (names.size() == 1 ? QStringLiteral("; the header's one column is ")
+                                      : QStringLiteral("; the header's columns are ")) +
+                   listed.join(QStringLiteral(", "));
+        if (names.size() > LISTED)
+            message += QStringLiteral(" and %1 more").arg(names.size() - LISTED);
+    }
+    return message;
+}
 
 QByteArray read_bank_file(const QString &path, const QString &looked_in)
 {
@@ -323,7 +299,8 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin,
         }
         for (std::size_t k = 0; k < COLUMNS.size(); ++k) {
             if (column[k] < 0)
-                throw BankError(header_fault(origin, header_names, QLatin1StringView(COLUMNS[k])));
+                throw BankError(
+                    csv_header_fault(origin, header_names, QLatin1StringView(COLUMNS[k])));
         }
         const auto empty_row = [&] {
             return BankError(
@@ -334,7 +311,7 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin,
                     .arg(line));
         };
         if (column[4] >= reader.field_count()) {
-            if (is_empty_row(reader))
+            if (reader.all_fields_empty())
                 throw empty_row();
             throw BankError(QStringLiteral("%1 line %2: the record has no correct value")
                                 .arg(origin)
@@ -343,7 +320,7 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin,
         const QByteArrayView raw_correct = reader.field(column[4]);
         const int correct = correct_index(raw_correct);
         if (correct < 0) {
-            if (is_empty_row(reader))
+            if (reader.all_fields_empty())
                 throw empty_row();
             throw BankError(QStringLiteral("%1 line %2: correct value \"%3\" is not A, B or C")
                                 .arg(origin)

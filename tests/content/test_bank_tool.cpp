@@ -102,6 +102,8 @@ class TestBankTool : public QObject {
     void convert_round_trips();
     void convert_failures_write_nothing_data();
     void convert_failures_write_nothing();
+    void import_writes_a_bank_the_loaders_read_data();
+    void import_writes_a_bank_the_loaders_read();
 };
 
 void TestBankTool::check_counts_each_form_data()
@@ -309,7 +311,7 @@ void TestBankTool::help_describes_every_command()
     QVERIFY2(lines.size() <= 30, run.out.constData());
     for (const QByteArray &line : lines)
         QVERIFY2(line.size() <= 100, line.constData());
-    for (const char *command : {"check", "dump", "lint", "preview", "convert", "embed"})
+    for (const char *command : {"check", "dump", "lint", "preview", "convert", "import", "embed"})
         QVERIFY2(run.out.contains(QByteArray("\n  ") + command + ' '), command);
 }
 
@@ -317,7 +319,7 @@ void TestBankTool::help_of_one_command_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QByteArray>("command");
-    for (const char *command : {"check", "dump", "lint", "preview", "convert", "embed"}) {
+    for (const char *command : {"check", "dump", "lint", "preview", "convert", "import", "embed"}) {
         QTest::addRow("help %s", command) << QStringList{"help", command} << QByteArray(command);
         QTest::addRow("%s --help", command)
             << QStringList{command, "--help"} << QByteArray(command);
@@ -684,6 +686,7 @@ void TestBankTool::convert_round_trips()
 
 void TestBankTool::convert_failures_write_nothing_data()
 {
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QByteArray>("input_text"); // written to the input file unless empty
     QTest::addColumn<QString>("input_name");
     QTest::addColumn<QString>("output_name");
@@ -692,17 +695,18 @@ void TestBankTool::convert_failures_write_nothing_data()
 
     const QByteArray good = read_fixture("sample_bank.json");
     QTest::newRow("unknown output ending")
-        << good << "bank.json"
+        << "convert" << good << "bank.json"
         << "bank.txt" << 2
         << wrong_call("convert: OUT: the name must end in .csv or .json to choose the form to "
                       "write");
     QTest::newRow("input that does not load")
-        << read_fixture("bad_correct.csv") << "bank.csv"
+        << "convert" << read_fixture("bad_correct.csv") << "bank.csv"
         << "bank.json" << 1 << "IN line 4: correct value \"D\" is not A, B or C\n";
     QTest::newRow("missing input")
-        << QByteArray() << "missing.csv"
+        << "convert" << QByteArray() << "missing.csv"
         << "bank.json" << 1 << "IN: cannot open: No such file or directory\n";
     QTest::newRow("a carriage return CSV cannot keep")
+        << "convert"
         << QByteArray(
                "[\n  {\"question\": \"q\", \"answers\": [\"a\", \"b\", \"c\"], \"correct\": 0},"
                "\n  {\"question\": \"q\", \"answers\": [\"a\", \"b\\r\\n\", \"c\"], \"correct\": "
@@ -712,17 +716,33 @@ void TestBankTool::convert_failures_write_nothing_data()
         << "IN line 3: cannot be written as CSV: answer B holds a carriage return, which CSV "
            "reading turns into a line feed\n";
     QTest::newRow("an unpaired surrogate in embedded text")
+        << "convert"
         << QByteArray(R"([{"question": "\ud800", "answers": ["a", "b", "c"], "correct": 0}])")
                .toBase64()
         << "bank.b64"
         << "bank.csv" << 1
         << "IN entry 1: cannot be written as CSV: the question holds the unpaired surrogate "
            "U+D800, which UTF-8 cannot hold\n";
+    QTest::newRow("import to an unknown output ending")
+        << "import" << read_fixture("sample_bank.csv") << "bank.csv"
+        << "bank.txt" << 2
+        << wrong_call("import: OUT: the name must end in .csv or .json to choose the form to "
+                      "write");
+    QTest::newRow("import of what it cannot read one way alone")
+        << "import" << QByteArray("question;answer_a;answer_b;correct\nq;a;b;A\n") << "in.csv"
+        << "bank.csv" << 1
+        << "IN line 1: the header has no column \"answer_c\"; the header's columns are "
+           "\"question\", \"answer_a\", \"answer_b\", \"correct\"\n";
+    QTest::newRow("import of a missing input")
+        << "import" << QByteArray() << "missing.csv"
+        << "bank.json" << 1 << "IN: cannot open: No such file or directory\n";
 }
 
 void TestBankTool::convert_failures_write_nothing()
 {
-    // A failed conversion leaves an existing output file as it was and leaves nothing behind.
+    // A failed conversion or import leaves an existing output file as it was and leaves nothing
+    // behind.
+    QFETCH(QString, command);
     QFETCH(QByteArray, input_text);
     QFETCH(QString, input_name);
     QFETCH(QString, output_name);
@@ -737,13 +757,77 @@ void TestBankTool::convert_failures_write_nothing()
     write_file(output, "earlier content\n");
     const QStringList before = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
 
-    const Run run = run_tool({"convert", input, output});
+    const Run run = run_tool({command, input, output});
     QCOMPARE(run.status, status);
     QCOMPARE(QString::fromUtf8(run.err),
              QString(message).replace("IN", input).replace("OUT", output));
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(read_file(output), QByteArray("earlier content\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+}
+
+void TestBankTool::import_writes_a_bank_the_loaders_read_data()
+{
+    // Calc's own exports (tests/fixtures/spreadsheet/make-exports.sh): what import says on
+    // standard output, IN and OUT standing for the two paths, and what check then says of OUT.
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("output_name");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QByteArray>("checked");
+    const QString columns = "IN:1: column \"Question\" is read as \"question\"\n"
+                            "IN:1: column \"Answer_A\" is read as \"answer_a\"\n"
+                            "IN:1: column \"Answer_B\" is read as \"answer_b\"\n"
+                            "IN:1: column \"Answer_C\" is read as \"answer_c\"\n"
+                            "IN:1: column \"Correct\" is read as \"correct\"\n"
+                            "IN:3: the correct value \" b \" is written as \"B\"\n"
+                            "IN:5: the correct value \"a\" is written as \"A\"\n"
+                            "IN:6: the correct value \"C \" is written as \"C\"\n"
+                            "IN:8: an empty row is left out\n";
+    QTest::newRow("Windows-1252, written as CSV")
+        << "calc-comma-windows1252.csv"
+        << "questions.csv"
+        << "IN: read as Windows-1252, as it is not UTF-8 (line 5: byte AB is \"\u00ab\"), and "
+           "written as UTF-8\n" +
+               columns + "OUT: written with 5 questions: A 2, B 2, C 1\n"
+        << QByteArray("5 questions: A 2, B 2, C 1\n");
+    QTest::newRow("another order and one more column, written as JSON")
+        << "calc-reordered-sheet.csv"
+        << "questions.json"
+        << "IN:1: column \"CORRECT\" is read as \"correct\"\n"
+           "IN:1: column 3, \"Notes\", is left out: it is none of the bank's columns\n"
+           "IN:1: the columns stand in the order correct, answer_c, question, answer_b, "
+           "answer_a, and are written in the order question, answer_a, answer_b, answer_c, "
+           "correct\n"
+           "IN:2: the correct value \"b\" is written as \"B\"\n"
+           "IN:3: the correct value \" A\" is written as \"A\"\n"
+           "OUT: written with 2 questions: A 1, B 1, C 0\n"
+        << QByteArray("2 questions: A 1, B 1, C 0\n");
+}
+
+void TestBankTool::import_writes_a_bank_the_loaders_read()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, output_name);
+    QFETCH(QString, said);
+    QFETCH(QByteArray, checked);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString input = fixture_path("spreadsheet/") + fixture;
+    const QString output = dir.filePath(output_name);
+    const Run run = run_tool({"import", input, output});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QString::fromUtf8(run.out), QString(said).replace("IN", input).replace("OUT", output));
+    const Run check = run_tool({"check", output});
+    QCOMPARE(check.err, QByteArray());
+    QCOMPARE(check.out, checked);
+    if (!output.endsWith(u".csv"))
+        return;
+    // Imported again, a bank the loader reads needs no change.
+    const Run again = run_tool({"import", output, dir.filePath("again.json")});
+    QCOMPARE(again.status, 0);
+    QCOMPARE(QString::fromUtf8(again.out),
+             dir.filePath("again.json") + ": written with " + QString::fromUtf8(checked));
 }
 
 QTEST_GUILESS_MAIN(TestBankTool)
