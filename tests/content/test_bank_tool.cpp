@@ -104,6 +104,7 @@ class TestBankTool : public QObject {
     void convert_failures_write_nothing();
     void import_writes_a_bank_the_loaders_read_data();
     void import_writes_a_bank_the_loaders_read();
+    void sample_question_file_is_as_the_readme_shows();
 };
 
 void TestBankTool::check_counts_each_form_data()
@@ -828,6 +829,33 @@ void TestBankTool::import_writes_a_bank_the_loaders_read()
     QCOMPARE(again.status, 0);
     QCOMPARE(QString::fromUtf8(again.out),
              dir.filePath("again.json") + ": written with " + QString::fromUtf8(checked));
+}
+
+void TestBankTool::sample_question_file_is_as_the_readme_shows()
+{
+    // docs/examples/questions.csv, installed for authors to start from: it loads, lint names its
+    // one line break (shown there on purpose), and import would write it unchanged.
+    const QString sample = QStringLiteral(QUORVIA_EXAMPLES_DIR "/questions.csv");
+    const Run check = run_tool({"check", sample});
+    QCOMPARE(check.err, QByteArray());
+    QCOMPARE(check.out, QByteArray("5 questions: A 2, B 2, C 1\n"));
+    const Run lint = run_tool({"lint", sample});
+    QCOMPARE(lint.status, 1);
+    QCOMPARE(QString::fromUtf8(lint.out), sample +
+                                              ":4: warning: the question holds a line break\n" +
+                                              sample + ": 1 warning in 5 questions\n");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString output = dir.filePath("questions.csv");
+    const Run imported = run_tool({"import", sample, output});
+    QCOMPARE(QString::fromUtf8(imported.out),
+             output + ": written with 5 questions: A 2, B 2, C 1\n");
+    QCOMPARE(read_file(output), read_file(sample));
+    // Each thing the sample is there to show.
+    const QuestionBank bank = load_csv_file(sample);
+    QVERIFY(bank[1].question.contains(u"\"a, b\""));
+    QVERIFY(bank[2].question.contains(u'\n'));
+    QVERIFY(bank[3].answers[0] == QStringLiteral("ευχαριστώ"));
 }
 
 QTEST_GUILESS_MAIN(TestBankTool)
