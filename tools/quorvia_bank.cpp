@@ -246,14 +246,15 @@ void write_or_fail(const std::optional<QString> &failure, const QString &path)
         throw BankError(QStringLiteral("%1: cannot write: %2").arg(path, *failure));
 }
 
-// "300 questions: A 63, B 166, C 71"
+// "300 questions: A 63, B 166, C 71", or "1 question: ..."
 QString counted(const QuestionBank &bank)
 {
     std::array<qsizetype, 3> per_letter{};
     for (const Question &q : bank)
         ++per_letter[static_cast<std::size_t>(q.correct)];
-    return QStringLiteral("%1 questions: A %2, B %3, C %4")
+    return QStringLiteral("%1 %2: A %3, B %4, C %5")
         .arg(bank.size())
+        .arg(bank.size() == 1 ? QLatin1StringView("question") : QLatin1StringView("questions"))
         .arg(per_letter[0])
         .arg(per_letter[1])
         .arg(per_letter[2]);

@@ -74,6 +74,7 @@ class TestBankTool : public QObject {
   private Q_SLOTS:
     void check_counts_each_form_data();
     void check_counts_each_form();
+    void check_counts_one_question();
     void dump_writes_compact_json();
     void failures_data();
     void failures();
@@ -122,6 +123,16 @@ void TestBankTool::check_counts_each_form()
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QByteArray("4 questions: A 2, B 1, C 1\n"));
+}
+
+void TestBankTool::check_counts_one_question()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    write_file(dir.filePath("one.csv"), "question,answer_a,answer_b,answer_c,correct\nq,a,b,c,C\n");
+    const Run run = run_tool({"check", dir.filePath("one.csv")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray("1 question: A 0, B 0, C 1\n"));
 }
 
 void TestBankTool::dump_writes_compact_json()
