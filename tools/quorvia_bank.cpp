@@ -99,7 +99,7 @@ examples:
   quorvia-bank convert data/questions.json questions.csv
   quorvia-bank convert questions.csv data/questions.json
 )"},
-    Command{"import", "IN OUT", 2, 2, "a spreadsheet's export IN made a bank OUT the loaders read",
+    Command{"import", "IN OUT", 2, 2, "a spreadsheet's CSV export IN written to OUT as a bank",
             R"(Reads IN as a spreadsheet writes a question file and writes OUT, by its ending ".csv"
 or ".json", as convert writes it, a bank the program's loaders read as it is. IN may be saved
 as UTF-8, with or without a byte-order mark, or as Windows-1252 (Latin-1); with CR LF line
