@@ -5,7 +5,8 @@
 # builds from the same rules. The program and the bank tool go to bin/; the desktop entry, the
 # AppStream metadata and the icon in every usual hicolor size go under share/, all named by the
 # application's reverse-domain id so menus and software centres can match them up; the manual
-# pages go to share/man, compressed as Debian's tools compress them. The copyright file and the
+# pages go to share/man, compressed as Debian's tools compress them; the sample question file to
+# share/doc/quorvia/examples. The copyright file and the
 # changelog in Debian's formats go only into CPack's package (share/doc/quorvia): a distribution
 # writes its own, from debian/ for Debian, and the news of a release are in the AppStream
 # metadata's <releases>.
@@ -87,6 +88,9 @@ configure_file(${QUORVIA_PACKAGING_DIR}/copyright.in ${QUORVIA_COPYRIGHT} @ONLY)
 install(TARGETS quorvia quorvia-bank RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${QUORVIA_PACKAGING_BINARY_DIR}/man/quorvia.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${QUORVIA_PACKAGING_BINARY_DIR}/man/quorvia-bank.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# A small question file for authors to start from, and for the CSV program to play.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/examples/questions.csv
+        DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quorvia/examples)
 # Only CPack installs this component (CPACK_INSTALL_CMAKE_PROJECTS below).
 install(FILES ${QUORVIA_COPYRIGHT} ${QUORVIA_PACKAGING_BINARY_DIR}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/quorvia

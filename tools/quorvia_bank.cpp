@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // quorvia-bank: the question bank at build time and for its authors, read with the program's
-// own loaders. The commands and their output are described in USAGE below.
+// own loaders. The commands and their output are described in COMMANDS below.
 #include "bank_csv.h"
 #include "bank_error.h"
 #include "bank_file.h"
+#include "bank_import.h"
 #include "bank_json.h"
 #include "bank_lint.h"
 #include "bank_loader.h"
 #include "generated_file.h"
+#include "nearest_name.h"
 #include "question_preview.h"
 #include "screen_lint.h"
 #include "show_correct.h"
@@ -18,6 +20,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -33,68 +36,164 @@
 
 namespace {
 
-constexpr char USAGE[] = R"(usage: quorvia-bank COMMAND FILE [ARGUMENTS]
+// One command: how it is called, the line the short usage gives it and its own help text.
+struct Command {
+    const char *name;
+    const char *arguments; // after the command's name, as the usage writes them
+    int least;             // the arguments it needs, and the most it takes (preview's
+    int most;              // letter and --size WxH are counted one by one)
+    const char *summary;
+    const char *details;
+};
 
-FILE is read the way the program reads a bank, chosen by its name's ending: ".csv" as the CSV
-question file, ".json" as the bank's JSON document, anything else as embedded base64 text.
+constexpr std::array COMMANDS{
+    Command{"check", "FILE", 1, 1, "the number of questions and of each correct letter",
+            R"(Prints one line with the number of questions and of each correct letter, or, when the
+bank does not load, the loader's message and status 1: the line the program prints when it
+cannot start with this bank.
 
-  check FILE       one line: the number of questions and of each correct letter
-                     quorvia-bank check data/questions.json
-  dump FILE        the loaded bank as one compact JSON array, for comparing banks
-                     quorvia-bank dump questions.csv
-  lint FILE        one line "FILE:LINE: warning: MESSAGE" per likely slip, written as it is
-                   found: a question text that occurred before, answers that are not all
-                   different, an empty question or answer, white space at either end of a
-                   text, a line break, control character or unpaired surrogate in a text, a
-                   character no installed font can draw; and each text the question screen
-                   shows other than as designed, at the window's initial size 960 x 720 and
-                   its smallest 880 x 660, as the screen's own fit rule lays it out:
-                     FILE:4: warning: answer C is shown at 13 px in the 880 x 660 window
-                     FILE:5: warning: the question is shown at 18 px in both windows,
-                       960 x 720 and 880 x 660
-                   (an answer "is shown at N px", "wraps onto two lines at N px" or "is
-                   shortened: its whole text is only in the tooltip"; the question "is shown
-                   at N px" or "scrolls"), then a summary line such as "FILE: 3 warnings in
-                   300 questions". LINE is where the entry starts in FILE; for embedded
-                   base64 text it is the entry's number instead, counting from 1. While it
-                   works on a long bank, and standard error is a terminal, it shows there how
-                   many entries are done. Status 1 when there is any finding, else 0.
-                     quorvia-bank lint data/questions.json
-  preview FILE N OUT [A|B|C] [--size WxH]
-                   draws entry N (counting from 1, as lint's entry numbers do) as the
-                   program draws its question screen, in a window of 960 x 720 or of the
-                   size given (at least 880x660): the entry as the first question of a
-                   session, "ROUND 1 · QUESTION 1 OF" the bank's size, with the built-in
-                   pictures; with A, B or C that answer given, in the colours of its outcome
-                   (this build reveals the correct answer after a wrong one when it was
-                   configured with QUORVIA_SHOW_CORRECT=yes). OUT is written as PNG,
-                   atomically; an N that is no entry's number writes nothing and fails with
-                   status 1.
-                     quorvia-bank preview data/questions.json 17 question17.png B
-                     quorvia-bank preview data/questions.json 17 small.png --size 880x660
-  convert IN OUT   writes the bank of IN to OUT as CSV or JSON by OUT's ending, ".csv" or
-                   ".json" (another ending is a wrong argument), every text kept exactly:
-                   JSON one entry per line as in data/questions.json, CSV with the header
-                   question,answer_a,answer_b,answer_c,correct. OUT is replaced atomically
-                   and left alone when IN does not load or cannot be written in that form.
-                     quorvia-bank convert data/questions.json questions.csv
-                     quorvia-bank convert questions.csv data/questions.json
-  embed FILE OUT   C++ source defining EMBEDDED_DATA, the base64 text of the bank's compact
-                   JSON; OUT is rewritten only when its content changes
-                     quorvia-bank embed data/questions.json build/generated/embedded_bank.cpp
-  help             this text
+example:
+  quorvia-bank check data/questions.json
+  300 questions: A 63, B 166, C 71
+)"},
+    Command{"lint", "FILE", 1, 1, "what loads but is likely a slip, and how the screen shows it",
+            R"(Prints one line "FILE:LINE: warning: MESSAGE" per likely slip, each as soon as it
+is found: an empty bank, a question text that occurred before, answers that are not all
+different, an empty question or answer, white space at either end of a text, a line break,
+control character or unpaired surrogate in a text, a character no installed font can draw; and
+each text the question screen shows other than as designed, at the window's initial size
+960 x 720 and its smallest 880 x 660, as the screen's own fit rule lays it out (an answer "is
+shown at N px", "wraps onto two lines at N px" or "is shortened: its whole text is only in the
+tooltip"; the question "is shown at N px" or "scrolls"). Then a summary line such as
+"FILE: 3 warnings in 300 questions".
 
-A bank that does not load: the loader's message on standard error and status 1, nothing on
-standard output. Wrong arguments: this text on standard error and status 2. lint and preview
-lay the screen out on Qt's offscreen platform at a scale of 1, whatever QT_QPA_PLATFORM,
-QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS say: they need no display, and the window is
-measured and drawn at its size in pixels.
+LINE is where the entry starts in FILE; for embedded base64 text it is the entry's number,
+counting from 1. On a long bank, when standard error is a terminal, it shows there how many
+entries are done. Status 1 when there is any finding, else 0.
+
+example:
+  quorvia-bank lint data/questions.json
+  data/questions.json:11: warning: answer A is empty, and it is the correct answer
+)"},
+    Command{"preview", "FILE N OUT.png [A|B|C] [--size WxH]", 3, 6,
+            "entry N drawn on the question screen, as PNG",
+            R"(Draws entry N (counting from 1, as lint's entry numbers do) as the program draws
+its question screen, in a window of 960 x 720 or of the size given (at least 880x660): the
+entry as the first question of a session, "ROUND 1 · QUESTION 1 OF" the bank's size, with the
+built-in pictures. With A, B or C that answer is given, in the colours of its outcome (this
+build reveals the correct answer after a wrong one when it was configured with
+QUORVIA_SHOW_CORRECT=yes). OUT is written as PNG, atomically; an N that is no entry's number
+writes nothing and fails with status 1.
+
+examples:
+  quorvia-bank preview data/questions.json 17 question17.png B
+  quorvia-bank preview data/questions.json 17 small.png --size 880x660
+)"},
+    Command{"convert", "IN OUT", 2, 2, "the bank of IN written to OUT as CSV or JSON",
+            R"(Writes the bank of IN to OUT as CSV or JSON by OUT's ending, ".csv" or ".json",
+every text kept exactly: JSON one entry per line as in data/questions.json, CSV with the header
+question,answer_a,answer_b,answer_c,correct. OUT is replaced atomically and left alone when IN
+does not load or cannot be written in that form.
+
+examples:
+  quorvia-bank convert data/questions.json questions.csv
+  quorvia-bank convert questions.csv data/questions.json
+)"},
+    Command{"import", "IN OUT", 2, 2, "a spreadsheet's CSV export IN written to OUT as a bank",
+            R"(Reads IN as a spreadsheet writes a question file and writes OUT, by its ending ".csv"
+or ".json", as convert writes it, a bank the program's loaders read as it is. IN may be saved
+as UTF-8, with or without a byte-order mark, or as Windows-1252 (Latin-1); with CR LF line
+ends; with its columns separated by commas, semicolons or tabs; with a header whose names
+differ only in letter case or white space around them, in any order, with other columns,
+which are left out; with empty rows, which are left out; with white space or a small letter
+as the correct value. Texts are kept as they are.
+
+Each thing read otherwise than the program would read it is one line on standard output,
+"IN:LINE: what" or "IN: what" for the whole file, then "OUT: written with N questions" and
+the number of each correct letter. What cannot be read one way alone (a missing or doubled
+column, a record with too few fields, a correct value that is not A, B or C, bytes in no known
+encoding) is named with its line on standard error, status 1, and OUT is left alone.
+
+example:
+  quorvia-bank import exported.csv questions.csv
+  exported.csv:1: the columns are separated by semicolons, and written separated by commas
+  exported.csv:8: an empty row is left out
+  questions.csv: written with 6 questions: A 2, B 3, C 1
+)"},
+    Command{"dump", "FILE", 1, 1, "the loaded bank as one compact JSON array",
+            R"(Prints the loaded bank as one compact JSON array: two files hold the same bank
+exactly when their dumps are equal.
+
+example:
+  quorvia-bank dump questions.csv
+)"},
+    Command{"embed", "FILE OUT", 2, 2, "the C++ source of the bank the build compiles in",
+            R"(Writes the C++ source defining EMBEDDED_DATA, the base64 text of the bank's compact
+JSON, which the build compiles into the program. OUT is rewritten only when its content
+changes.
+
+example:
+  quorvia-bank embed data/questions.json build/generated/embedded_bank.cpp
+)"},
+};
+
+constexpr char USAGE_HEAD[] = R"(usage: quorvia-bank COMMAND ARGUMENTS
+       quorvia-bank help COMMAND | --help | --version
+
+Reads a question bank with the program's own loaders. FILE is read by its name's ending:
+".csv" as a CSV question file, ".json" as the JSON document, anything else as embedded
+base64 text.
+
+commands:
 )";
+
+constexpr char USAGE_TAIL[] = R"(
+options:
+  -h, --help     this text; "quorvia-bank help COMMAND" gives one command's details
+  -v, --version  the version
+
+Status 0 when done, 1 when a bank does not load or lint finds something, 2 for a wrong call.
+The manual page has the whole account: man quorvia-bank
+)";
+
+const Command *command_named(QStringView name)
+{
+    for (const Command &command : COMMANDS) {
+        if (name == QLatin1StringView(command.name))
+            return &command;
+    }
+    return nullptr;
+}
+
+QString call_of(const Command &command)
+{
+    return QStringLiteral("quorvia-bank %1 %2")
+        .arg(QLatin1StringView(command.name), QLatin1StringView(command.arguments));
+}
+
+// The short usage: a line per command, its arguments, and a line for each option.
+QByteArray usage_text()
+{
+    QByteArray text = USAGE_HEAD;
+    for (const Command &command : COMMANDS) {
+        const QByteArray call = QByteArray(command.name) + ' ' + command.arguments;
+        text += "  " + call;
+        text += call.size() <= 19 ? QByteArray(20 - call.size(), ' ')
+                                  : QByteArray("\n") + QByteArray(24, ' ');
+        text += QByteArray(command.summary) + '\n';
+    }
+    return text + USAGE_TAIL;
+}
+
+QByteArray command_help(const Command &command)
+{
+    return ("usage: " + call_of(command) + "\n\n").toUtf8() + command.details;
+}
 
 // The largest side of a window preview draws.
 constexpr int MOST_PREVIEW_SIDE = 8000;
 
-// A wrong argument, named with what is wrong with it.
+// A call the tool cannot carry out, named with what is wrong with it.
 struct ArgumentError {
     QString message;
 };
@@ -103,9 +202,9 @@ struct ArgumentError {
 constexpr qsizetype LITERAL_PIECE = 4000;
 
 // The commands that draw the question screen; only they need a QApplication.
-bool draws_screen(QByteArrayView command)
+bool draws_screen(QStringView command)
 {
-    return command == "lint" || command == "preview";
+    return command == u"lint" || command == u"preview";
 }
 
 bool write_stdout(const QByteArray &bytes)
@@ -147,19 +246,23 @@ void write_or_fail(const std::optional<QString> &failure, const QString &path)
         throw BankError(QStringLiteral("%1: cannot write: %2").arg(path, *failure));
 }
 
-int check(const QString &input)
+// "300 questions: A 63, B 166, C 71", or "1 question: ..."
+QString counted(const QuestionBank &bank)
 {
-    const QuestionBank bank = load_bank_file(input).bank;
     std::array<qsizetype, 3> per_letter{};
     for (const Question &q : bank)
         ++per_letter[static_cast<std::size_t>(q.correct)];
-    const QByteArray line = QStringLiteral("%1 questions: A %2, B %3, C %4\n")
-                                .arg(bank.size())
-                                .arg(per_letter[0])
-                                .arg(per_letter[1])
-                                .arg(per_letter[2])
-                                .toUtf8();
-    return write_stdout(line) ? 0 : 1;
+    return QStringLiteral("%1 %2: A %3, B %4, C %5")
+        .arg(bank.size())
+        .arg(bank.size() == 1 ? QLatin1StringView("question") : QLatin1StringView("questions"))
+        .arg(per_letter[0])
+        .arg(per_letter[1])
+        .arg(per_letter[2]);
+}
+
+int check(const QString &input)
+{
+    return write_stdout((counted(load_bank_file(input).bank) + u'\n').toUtf8()) ? 0 : 1;
 }
 
 // A count as people write it: "44,463".
@@ -250,12 +353,12 @@ QSize window_size(const QString &text)
         sides.size() == 2 ? QSize(sides[0].toInt(&wide), sides[1].toInt(&high)) : QSize();
     if (!wide || !high)
         throw ArgumentError(
-            QStringLiteral("--size %1: not a window size such as 880x660").arg(text));
+            QStringLiteral("preview: --size %1: not a window size such as 880x660").arg(text));
     if (size.width() < MINIMUM_WINDOW_SIZE.width() ||
         size.height() < MINIMUM_WINDOW_SIZE.height() || size.width() > MOST_PREVIEW_SIDE ||
         size.height() > MOST_PREVIEW_SIDE)
-        throw ArgumentError(QStringLiteral("--size %1: the window is at least %2 x %3 and at most "
-                                           "%4 x %4")
+        throw ArgumentError(QStringLiteral("preview: --size %1: the window is at least %2 x %3 and "
+                                           "at most %4 x %4")
                                 .arg(text)
                                 .arg(MINIMUM_WINDOW_SIZE.width())
                                 .arg(MINIMUM_WINDOW_SIZE.height())
@@ -295,14 +398,38 @@ int preview(const QString &input, const QString &number, const QString &output,
     return 0;
 }
 
+// The form OUT's name chooses for convert and import to write.
+BankForm written_form(const char *command, const QString &output)
+{
+    const BankForm form = bank_form_of(output);
+    if (form == BankForm::Embedded) {
+        throw ArgumentError(
+            QStringLiteral("%1: %2: the name must end in .csv or .json to choose the form to write")
+                .arg(QLatin1StringView(command), output));
+    }
+    return form;
+}
+
+int import_bank(const QString &input, const QString &output)
+{
+    const BankForm out_form = written_form("import", output);
+    const ImportedBank imported = import_spreadsheet_csv(read_bank_file(input), input);
+    const QByteArray content = out_form == BankForm::Json ? bank_to_json_lines(imported.bank)
+                                                          : bank_to_csv(imported.bank, input);
+    write_or_fail(write_atomically(output, content), output);
+    QString report;
+    for (const ImportChange &change : imported.changes) {
+        report += change.line > 0
+                      ? QStringLiteral("%1:%2: %3\n").arg(input).arg(change.line).arg(change.text)
+                      : QStringLiteral("%1: %2\n").arg(input, change.text);
+    }
+    report += QStringLiteral("%1: written with %2\n").arg(output, counted(imported.bank));
+    return write_stdout(report.toUtf8()) ? 0 : 1;
+}
+
 int convert(const QString &input, const QString &output)
 {
-    const BankForm out_form = bank_form_of(output);
-    if (out_form == BankForm::Embedded) {
-        std::fprintf(stderr, "%s: the name must end in .csv or .json to choose the form to write\n",
-                     qPrintable(output));
-        return 2;
-    }
+    const BankForm out_form = written_form("convert", output);
     const LocatedBank loaded = load_bank_file(input);
     QByteArray content;
     if (out_form == BankForm::Json) {
@@ -322,17 +449,150 @@ int convert(const QString &input, const QString &output)
     return 0;
 }
 
-int usage()
+// The one line of a wrong call on standard error, and its status.
+int wrong_call(const QString &message)
 {
-    std::fputs(USAGE, stderr);
+    std::fprintf(stderr, "quorvia-bank: %s; see quorvia-bank --help\n", qPrintable(message));
     return 2;
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+// `text` quoted as a wrong call names it.
+QString quoted(const QString &text)
 {
-    const QByteArrayView command(argc > 1 ? argv[1] : "");
+    return u'"' + text + u'"';
+}
+
+// The call's arguments after the command's name, checked against what the command takes.
+void check_arguments(const Command &command, const QStringList &arguments)
+{
+    const QString call = call_of(command);
+    if (arguments.size() < command.least) {
+        const QStringList wanted = QString::fromLatin1(command.arguments).split(u' ');
+        throw ArgumentError(
+            QStringLiteral("%1: %2 is missing (%3)")
+                .arg(QLatin1StringView(command.name), wanted[arguments.size()], call));
+    }
+    if (arguments.size() > command.most) {
+        throw ArgumentError(
+            QStringLiteral("%1: unexpected argument %2 (%3)")
+                .arg(QLatin1StringView(command.name), quoted(arguments[command.most]), call));
+    }
+}
+
+// Preview's arguments after FILE N OUT: the letter and --size WxH, in either order.
+void preview_options(const QStringList &arguments, QString &letter, QSize &size)
+{
+    bool sized = false;
+    const QString call = call_of(*command_named(u"preview"));
+    for (qsizetype at = 3; at < arguments.size(); ++at) {
+        const QString &argument = arguments[at];
+        if (argument == QLatin1StringView("--size") && !sized) {
+            if (at + 1 == arguments.size())
+                throw ArgumentError(
+                    QStringLiteral("preview: --size needs a size such as 880x660 (%1)").arg(call));
+            size = window_size(arguments[++at]);
+            sized = true;
+        } else if ((argument == u"A" || argument == u"B" || argument == u"C") && letter.isEmpty()) {
+            letter = argument;
+        } else {
+            throw ArgumentError(
+                QStringLiteral("preview: unexpected argument %1 (%2)").arg(quoted(argument), call));
+        }
+    }
+}
+
+int run(const Command &command, const QStringList &arguments)
+{
+    const QString name = QLatin1StringView(command.name);
+    const QString &input = arguments[0];
+    if (name == u"check")
+        return check(input);
+    if (name == u"dump")
+        return write_stdout(bank_to_compact_json(load_bank_file(input).bank) + '\n') ? 0 : 1;
+    if (name == u"lint")
+        return lint(input);
+    if (name == u"preview") {
+        QString letter;
+        QSize size = WINDOW_SIZE;
+        preview_options(arguments, letter, size);
+        return preview(input, arguments[1], arguments[2], letter, size);
+    }
+    if (name == u"convert")
+        return convert(input, arguments[1]);
+    if (name == u"import")
+        return import_bank(input, arguments[1]);
+    const QByteArray base64 = bank_to_compact_json(load_bank_file(input).bank).toBase64();
+    write_or_fail(
+        write_if_changed(arguments[1], embedded_source(base64, QFileInfo(input).fileName())),
+        arguments[1]);
+    return 0;
+}
+
+// What the call asks for: a help text, the version, or a command and its arguments, which it
+// then runs; wrong calls are named in one line on standard error.
+int carry_out(int argc, char **argv)
+{
+    QStringList words;
+    for (int at = 0; at < argc; ++at)
+        words << QFile::decodeName(argv[at]);
+    if (words.isEmpty())
+        words << QStringLiteral("quorvia-bank");
+
+    // The options come before the command; whatever follows it is the command's own.
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption help_option(QStringList{"h", "help"});
+    const QCommandLineOption version_option(QStringList{"v", "version"});
+    parser.addOption(help_option);
+    parser.addOption(version_option);
+    if (!parser.parse(words)) {
+        QString error = parser.errorText();
+        if (error.endsWith(u'.'))
+            error.chop(1);
+        if (!error.isEmpty())
+            error[0] = error[0].toLower();
+        return wrong_call(error);
+    }
+    QStringList arguments = parser.positionalArguments();
+    if (parser.isSet(version_option) && !parser.isSet(help_option) && arguments.isEmpty())
+        return write_stdout("quorvia-bank " QUORVIA_VERSION "\n") ? 0 : 1;
+    if (parser.isSet(version_option))
+        return wrong_call(QStringLiteral("--version takes nothing else"));
+    if (parser.isSet(help_option) && arguments.isEmpty())
+        return write_stdout(usage_text()) ? 0 : 1;
+    if (parser.isSet(help_option))
+        arguments.prepend(QStringLiteral("help"));
+    if (arguments.isEmpty())
+        return wrong_call(QStringLiteral("no command given"));
+
+    const QString name = arguments.takeFirst();
+    const auto unknown = [](const QString &word) {
+        QStringList names;
+        for (const Command &command : COMMANDS)
+            names << QLatin1StringView(command.name);
+        names << QStringLiteral("help");
+        const QString nearest = nearest_name(word, names);
+        return wrong_call(nearest.isEmpty()
+                              ? QStringLiteral("%1 is not a command").arg(quoted(word))
+                              : QStringLiteral("%1 is not a command (did you mean %2?)")
+                                    .arg(quoted(word), quoted(nearest)));
+    };
+    if (name == u"help") {
+        if (arguments.isEmpty())
+            return write_stdout(usage_text()) ? 0 : 1;
+        if (arguments.size() > 1)
+            return wrong_call(QStringLiteral("help: unexpected argument %1 (quorvia-bank help "
+                                             "COMMAND)")
+                                  .arg(quoted(arguments[1])));
+        const Command *command = command_named(arguments[0]);
+        return command ? (write_stdout(command_help(*command)) ? 0 : 1) : unknown(arguments[0]);
+    }
+    const Command *command = command_named(name);
+    if (!command)
+        return unknown(name);
+    if (arguments.contains(QStringLiteral("--help")) || arguments.contains(QStringLiteral("-h")))
+        return write_stdout(command_help(*command)) ? 0 : 1;
+
     // The build runs this tool where there may be no display, so only the commands that draw
     // the question screen make an application, a widget one, and always on the offscreen
     // platform: it needs no display, and its scale of 1 draws the window at its size in pixels
@@ -341,62 +601,28 @@ int main(int argc, char **argv)
     // same on every machine. Qt sees only the program name.
     int qt_argc = argc > 0 ? 1 : 0;
     std::unique_ptr<QApplication> app;
-    if (draws_screen(command)) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qunsetenv("QT_SCALE_FACTOR");
-        qunsetenv("QT_SCREEN_SCALE_FACTORS");
-        drop_toolkit_notices();
-        app = std::make_unique<QApplication>(qt_argc, argv);
-        std::setlocale(LC_ALL, "C");
-    }
-    if (argc == 2 && command == "help")
-        return write_stdout(USAGE) ? 0 : 1;
-    if (argc < 3)
-        return usage();
-    const QString input = QFile::decodeName(argv[2]);
     try {
-        if (command == "check" && argc == 3)
-            return check(input);
-        if (command == "dump" && argc == 3)
-            return write_stdout(bank_to_compact_json(load_bank_file(input).bank) + '\n') ? 0 : 1;
-        if (command == "lint" && argc == 3)
-            return lint(input);
-        if (command == "preview" && argc >= 5 && argc <= 8) {
-            // FILE N OUT, then the letter and --size WxH in either order.
-            QString letter;
-            QSize size = WINDOW_SIZE;
-            bool sized = false;
-            for (int at = 5; at < argc; ++at) {
-                const QByteArrayView argument(argv[at]);
-                if (argument == "--size" && at + 1 < argc && !sized) {
-                    size = window_size(QString::fromLocal8Bit(argv[++at]));
-                    sized = true;
-                } else if ((argument == "A" || argument == "B" || argument == "C") &&
-                           letter.isEmpty()) {
-                    letter = QString::fromLatin1(argument);
-                } else {
-                    return usage();
-                }
-            }
-            return preview(input, QString::fromLocal8Bit(argv[3]), QFile::decodeName(argv[4]),
-                           letter, size);
+        check_arguments(*command, arguments);
+        if (draws_screen(name)) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            qunsetenv("QT_SCALE_FACTOR");
+            qunsetenv("QT_SCREEN_SCALE_FACTORS");
+            drop_toolkit_notices();
+            app = std::make_unique<QApplication>(qt_argc, argv);
+            std::setlocale(LC_ALL, "C");
         }
-        if (command == "convert" && argc == 4)
-            return convert(input, QFile::decodeName(argv[3]));
-        if (command == "embed" && argc == 4) {
-            const QByteArray base64 = bank_to_compact_json(load_bank_file(input).bank).toBase64();
-            const QString output = QFile::decodeName(argv[3]);
-            write_or_fail(
-                write_if_changed(output, embedded_source(base64, QFileInfo(input).fileName())),
-                output);
-            return 0;
-        }
+        return run(*command, arguments);
     } catch (const BankError &error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     } catch (const ArgumentError &error) {
-        std::fprintf(stderr, "%s\n", qPrintable(error.message));
-        return 2;
+        return wrong_call(error.message);
     }
-    return usage();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return carry_out(argc, argv);
 }

@@ -136,9 +136,17 @@ void BankLint::check(const Question &q, int line, std::vector<LintFinding> &find
         findings.push_back({line, equal});
 }
 
+LintFinding empty_bank_finding()
+{
+    return {1, QStringLiteral("the bank holds no questions: the program starts with 0 questions "
+                              "and a session ends at once")};
+}
+
 std::vector<LintFinding> lint_bank(const QuestionBank &bank, const std::vector<int> &entry_lines,
                                    const QString &place)
 {
+    if (bank.empty())
+        return {empty_bank_finding()};
     std::vector<LintFinding> findings;
     BankLint lint(place);
     for (std::size_t i = 0; i < bank.size(); ++i)

@@ -38,10 +38,14 @@ class BankLint {
     QHash<QString, int> m_first_line_of;
 };
 
-/// The findings for `bank`, whose entry i starts at `entry_lines[i]` (as many as entries);
-/// `place` is the word that names those numbers in a message ("line", or "entry" when they
-/// are entry numbers). In entry order, and within an entry question first, then answers A, B,
-/// C, then the answers together. Never fails.
+/// The finding for a bank without questions, at line 1: it loads, but the program shows 0
+/// questions and a session over it ends at once. Never fails.
+LintFinding empty_bank_finding();
+
+/// The findings for `bank`, or the empty bank's finding, whose entry i starts at `entry_lines[i]`
+/// (as many as entries); `place` is the word that names those numbers in a message ("line", or
+/// "entry" when they are entry numbers). In entry order, and within an entry question first, then
+/// answers A, B, C, then the answers together. Never fails.
 std::vector<LintFinding> lint_bank(const QuestionBank &bank, const std::vector<int> &entry_lines,
                                    const QString &place = QStringLiteral("line"));
 

@@ -11,6 +11,7 @@
 #include "csv_reader.h"
 #include "huge_pages.h"
 #include "json_bank_reader.h"
+#include "nearest_name.h"
 #include "one_line.h"
 #include "text_block.h"
 #include "utf8_check.h"
@@ -31,18 +32,6 @@
 #include <unistd.h>
 
 namespace {
-
-// The 1-based line of byte `offset`, counting LF, CR LF and a lone CR as one line end each.
-int line_of_offset(QByteArrayView bytes, qsizetype offset)
-{
-    int line = 1;
-    for (qsizetype i = 0; i < offset; ++i) {
-        if (bytes[i] == '\n' ||
-            (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')))
-            ++line;
-    }
-    return line;
-}
 
 int letter_index(char16_t c)
 {
@@ -72,6 +61,70 @@ int correct_index(QByteArrayView raw)
     return trimmed.size() == 1 ? letter_index(trimmed[0].unicode()) : -1;
 }
 
+// How to mend text that is not UTF-8, naming the encoding it was most likely saved in and, for a
+// single-byte one, the character the byte at `bad` stands for there.
+QString encoding_advice(QByteArrayView bytes, qsizetype bad)
+{
+    const QString encoding = likely_encoding(bytes);
+    if (encoding.isEmpty())
+        return QStringLiteral("save the file as UTF-8");
+    if (encoding == u"UTF-16")
+        return QStringLiteral("the file looks saved as UTF-16; save it as UTF-8 (a spreadsheet's "
+                              "\"CSV UTF-8\")");
+    const auto byte = static_cast<unsigned char>(bytes[bad]);
+    return QStringLiteral("the file looks saved as %1 (byte %2 there is \"%3\"); save it as UTF-8 "
+                          "(a spreadsheet's \"CSV UTF-8\"), or run quorvia-bank import")
+        .arg(encoding, QString::number(byte, 16).toUpper(),
+             one_line(windows_1252_text(bytes.sliced(bad, 1))));
+}
+
+constexpr std::array<const char *, 5> COLUMNS{"question", "answer_a", "answer_b", "answer_c",
+                                              "correct"};
+
+// What a header that lacks the column `missing` most likely means instead, or an empty text:
+// another separator than the comma, the name in another case or with white space around it,
+// a misspelt name.
+QString header_hint(const QStringList &names, const QString &missing)
+{
+    if (names.isEmpty())
+        return QStringLiteral("the first line, where the header must be, is empty");
+    for (const auto &[separator, called] :
+         {std::pair{u';', "semicolons"}, std::pair{u'\t', "tabs"}}) {
+        for (const QString &name : names) {
+            if (!name.contains(separator))
+                continue;
+            for (const QString &piece : name.split(separator)) {
+                if (trim_white_space(piece).compare(missing, Qt::CaseInsensitive) == 0) {
+                    return QStringLiteral("it looks separated by %1, and a question file's "
+                                          "columns are separated by commas (quorvia-bank import "
+                                          "reads it)")
+                        .arg(QLatin1StringView(called));
+                }
+            }
+        }
+    }
+    QStringList others; // the names that are none of the bank's columns
+    for (const QString &name : names) {
+        const QStringView bare =
+            trim_white_space(name.startsWith(u'\uFEFF') ? QStringView(name).sliced(1) : name);
+        if (bare.compare(missing, Qt::CaseInsensitive) == 0) {
+            if (bare.size() != name.size() - (name.startsWith(u'\uFEFF') ? 1 : 0))
+                return QStringLiteral("it has %1, with white space around the name")
+                    .arg(quoted_line(name));
+            return QStringLiteral("it has %1, and column names are lower case")
+                .arg(quoted_line(name));
+        }
+        if (std::none_of(COLUMNS.begin(), COLUMNS.end(),
+                         [&](const char *column) { return name == QLatin1StringView(column); }))
+            others << name;
+    }
+    for (const QString &name : others) {
+        if (nearest_name(name, {missing}) == missing)
+            return QStringLiteral("%1 is the nearest, perhaps misspelt").arg(quoted_line(name));
+    }
+    return {};
+}
+
 // The system's description of an error number in English, as the C locale words it, whatever
 // the user's language: every other word of a bank message is English, and the bank tool's
 // output must read the same everywhere.
@@ -87,6 +140,37 @@ struct FileCloser {
 };
 
 } // namespace
+
+int line_of_offset(QByteArrayView bytes, qsizetype offset)
+{
+    int line = 1;
+    for (qsizetype i = 0; i < offset; ++i) {
+        if (bytes[i] == '\n' ||
+            (bytes[i] == '\r' && (i + 1 >= bytes.size() || bytes[i + 1] != '\n')))
+            ++line;
+    }
+    return line;
+}
+
+QString csv_header_fault(const QString &origin, const QStringList &names, const QString &missing)
+{
+    QString message =
+        QStringLiteral("%1 line 1: the header has no column \"%2\"").arg(origin, missing);
+    if (const QString hint = header_hint(names, missing); !hint.isEmpty())
+        message += QStringLiteral(": ") + hint;
+    if (!names.isEmpty()) {
+        constexpr qsizetype LISTED = 8;
+        QStringList listed;
+        for (qsizetype i = 0; i < std::min(names.size(), LISTED); ++i)
+            listed << quoted_line(names[i]);
+        message += (names.size() == 1 ? QStringLiteral("; the header's one column is ")
+                                      : QStringLiteral("; the header's columns are ")) +
+                   listed.join(QStringLiteral(", "));
+        if (names.size() > LISTED)
+            message += QStringLiteral(" and %1 more").arg(names.size() - LISTED);
+    }
+    return message;
+}
 
 QByteArray read_bank_file(const QString &path, const QString &looked_in)
 {
@@ -155,10 +239,11 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin,
     if (entry_lines)
         entry_lines->clear();
     if (const qsizetype bad = find_invalid_utf8(bytes); bad >= 0) {
-        throw BankError(QStringLiteral("%1: invalid UTF-8 at byte %2 (line %3)")
+        throw BankError(QStringLiteral("%1: invalid UTF-8 at byte %2 (line %3): %4")
                             .arg(origin)
                             .arg(bad)
-                            .arg(line_of_offset(bytes, bad)));
+                            .arg(line_of_offset(bytes, bad))
+                            .arg(encoding_advice(bytes, bad)));
     }
     // A line break inside a quoted field reaches the text as one LF, whatever the file uses.
     QByteArray lf_text;
@@ -173,8 +258,6 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin,
     if (!reader.read_record())
         return bank; // an empty file: no header, no questions
 
-    static constexpr std::array<const char *, 5> COLUMNS{"question", "answer_a", "answer_b",
-                                                         "answer_c", "correct"};
     std::array<qsizetype, 5> column;
     column.fill(-1);
     for (qsizetype field = 0; field < reader.field_count(); ++field) {
@@ -183,6 +266,10 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin,
                 column[k] = field; // the last column of a name counts
         }
     }
+    // The header's names, kept for a message about it.
+    QStringList header_names;
+    for (qsizetype field = 0; field < reader.field_count(); ++field)
+        header_names << utf8_text(reader.field(field));
     // A byte-order mark is not skipped, so it spoils the first column name. When that name is
     // one the header then lacks, the mark is the cause the author needs to hear about.
     bool mark_hides_column = false;
@@ -206,18 +293,26 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin,
         const int line = reader.record_line();
         if (mark_hides_column) {
             throw BankError(QStringLiteral("%1 line 1: the file starts with a byte-order mark; "
-                                           "save it as UTF-8 without a byte-order mark")
+                                           "save it as UTF-8 without a byte-order mark, or run "
+                                           "quorvia-bank import")
                                 .arg(origin));
         }
         for (std::size_t k = 0; k < COLUMNS.size(); ++k) {
-            if (column[k] < 0) {
-                throw BankError(QStringLiteral("%1 line %2: the header has no column \"%3\"")
-                                    .arg(origin)
-                                    .arg(line)
-                                    .arg(QLatin1StringView(COLUMNS[k])));
-            }
+            if (column[k] < 0)
+                throw BankError(
+                    csv_header_fault(origin, header_names, QLatin1StringView(COLUMNS[k])));
         }
+        const auto empty_row = [&] {
+            return BankError(
+                QStringLiteral("%1 line %2: an empty row (only commas, as a spreadsheet "
+                               "writes a blank row); delete it, or run quorvia-bank "
+                               "import")
+                    .arg(origin)
+                    .arg(line));
+        };
         if (column[4] >= reader.field_count()) {
+            if (reader.all_fields_empty())
+                throw empty_row();
             throw BankError(QStringLiteral("%1 line %2: the record has no correct value")
                                 .arg(origin)
                                 .arg(line));
@@ -225,6 +320,8 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin,
         const QByteArrayView raw_correct = reader.field(column[4]);
         const int correct = correct_index(raw_correct);
         if (correct < 0) {
+            if (reader.all_fields_empty())
+                throw empty_row();
             throw BankError(QStringLiteral("%1 line %2: correct value \"%3\" is not A, B or C")
                                 .arg(origin)
                                 .arg(line)

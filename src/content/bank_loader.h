@@ -10,6 +10,7 @@
 
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -29,6 +30,15 @@ QuestionBank load_json_bank(QByteArrayView utf8_json, const QString &origin,
 /// starts.
 QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin,
                             std::vector<int> *entry_lines = nullptr);
+
+/// The 1-based line of byte `offset` in `bytes`, counting LF, CR LF and a lone CR as one line end
+/// each. Never fails.
+int line_of_offset(QByteArrayView bytes, qsizetype offset);
+
+/// The message for a CSV header that lacks the column `missing`, at line 1 where the header is:
+/// what the header's `names` most likely mean instead (another separator, letter case, white
+/// space, a misspelling) and the names themselves. Never fails.
+QString csv_header_fault(const QString &origin, const QStringList &names, const QString &missing);
 
 /// Reads and parses the CSV file at `path`. Throws BankError when it cannot be read or parsed.
 QuestionBank load_csv_file(const QString &path);

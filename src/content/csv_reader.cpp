@@ -32,8 +32,8 @@ QByteArray to_lf_line_ends(QByteArrayView text)
     return out;
 }
 
-CsvReader::CsvReader(QByteArrayView text, const QString &origin)
-    : m_pos(text.data()), m_end(text.data() + text.size()), m_origin(origin)
+CsvReader::CsvReader(QByteArrayView text, const QString &origin, char separator)
+    : m_pos(text.data()), m_end(text.data() + text.size()), m_origin(origin), m_separator(separator)
 {
     m_bounds.reserve(16);
 }
@@ -49,7 +49,7 @@ void CsvReader::fail_after_quote(int open_line) const
     // The stray text up to the field's end; the whole text is valid UTF-8 and the cut falls on
     // ASCII, so it decodes cleanly.
     const char *stray_end = m_pos;
-    while (stray_end < m_end && *stray_end != ',' && *stray_end != '\n')
+    while (stray_end < m_end && *stray_end != m_separator && *stray_end != '\n')
         ++stray_end;
     QString stray = utf8_text(QByteArrayView(m_pos, stray_end - m_pos));
     constexpr qsizetype SHOWN = 30;
@@ -65,9 +65,12 @@ void CsvReader::fail_after_quote(int open_line) const
             : QStringLiteral("the quoted field opened on line %1 and may have lost its closing "
                              "quote there")
                   .arg(open_line);
-    throw BankError(QStringLiteral("%1 line %2: a closing quote is followed by \"%3\", not by a "
-                                   "comma or the end of the line; %4")
-                        .arg(m_origin, QString::number(m_line), one_line(stray), hint));
+    const QLatin1StringView separator = m_separator == ','   ? QLatin1StringView("a comma")
+                                        : m_separator == ';' ? QLatin1StringView("a semicolon")
+                                                             : QLatin1StringView("a tab");
+    throw BankError(QStringLiteral("%1 line %2: a closing quote is followed by \"%3\", not by %4 "
+                                   "or the end of the line; %5")
+                        .arg(m_origin, QString::number(m_line), one_line(stray), separator, hint));
 }
 
 void CsvReader::end_field(qsizetype field_start)
@@ -79,7 +82,7 @@ void CsvReader::read_unquoted()
 {
     // Quotes are ordinary characters here (5'10" is a height, not a broken field).
     const char *run = m_pos;
-    while (m_pos < m_end && *m_pos != ',' && *m_pos != '\n' && *m_pos != '\0')
+    while (m_pos < m_end && *m_pos != m_separator && *m_pos != '\n' && *m_pos != '\0')
         ++m_pos;
     m_fields.append(run, m_pos - run);
     if (m_pos < m_end && *m_pos == '\0')
@@ -116,7 +119,7 @@ void CsvReader::read_quoted()
         }
         break;
     }
-    if (m_pos < m_end && *m_pos != ',' && *m_pos != '\n')
+    if (m_pos < m_end && *m_pos != m_separator && *m_pos != '\n')
         fail_after_quote(open_line);
 }
 
@@ -147,6 +150,6 @@ bool CsvReader::read_record()
             ++m_line;
             return true;
         }
-        ++m_pos; // the comma; a field follows, possibly empty
+        ++m_pos; // the separator; a field follows, possibly empty
     }
 }

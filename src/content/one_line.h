@@ -28,3 +28,15 @@ inline QString one_line(const QString &text)
     }
     return shown;
 }
+
+/// `text` as one_line shows it, in double quotes, and cut after 40 code units with "..." when it
+/// is longer: a text quoted inside a message. Never fails.
+inline QString quoted_line(const QString &text)
+{
+    constexpr qsizetype SHOWN = 40;
+    QString shown = one_line(text);
+    if (shown.size() > SHOWN)
+        shown = shown.first(shown[SHOWN - 1].isHighSurrogate() ? SHOWN - 1 : SHOWN) +
+                QLatin1StringView("...");
+    return u'"' + shown + u'"';
+}

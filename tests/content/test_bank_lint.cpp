@@ -73,6 +73,10 @@ void TestBankLint::findings_data()
                         make_question("q3", "x", "x", "x", 0)}
         << QStringList{"10: answers A and C are the same", "20: answers B and C are the same",
                        "30: answers A, B and C are the same"};
+    QTest::newRow("an empty bank")
+        << QuestionBank{}
+        << QStringList{"1: the bank holds no questions: the program starts with 0 questions and "
+                       "a session ends at once"};
     QTest::newRow("repeats name the first occurrence; empty questions are not repeats")
         << QuestionBank{make_question("q", "a", "b", "c", 0), make_question("", "a", "b", "c", 0),
                         make_question("q", "a", "b", "c", 1), make_question("", "a", "b", "c", 0),

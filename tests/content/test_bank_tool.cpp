@@ -55,11 +55,10 @@ QStringList literals_of(const QByteArray &source)
     return literals;
 }
 
-// The tool's own usage text, which every wrong call prints.
-QString usage_text()
+// The line a wrong call prints: what is wrong, and where the usage is.
+QString wrong_call(const QString &what)
 {
-    static const QString text = QString::fromUtf8(run_tool({"help"}).out);
-    return text;
+    return "quorvia-bank: " + what + "; see quorvia-bank --help\n";
 }
 
 QString shipped_bank_path()
@@ -75,6 +74,7 @@ class TestBankTool : public QObject {
   private Q_SLOTS:
     void check_counts_each_form_data();
     void check_counts_each_form();
+    void check_counts_one_question();
     void dump_writes_compact_json();
     void failures_data();
     void failures();
@@ -82,11 +82,17 @@ class TestBankTool : public QObject {
     void embed_splits_long_text();
     void embed_rewrites_only_on_change();
     void embed_failure_writes_nothing();
+    void help_describes_every_command_data();
     void help_describes_every_command();
+    void help_of_one_command_data();
+    void help_of_one_command();
+    void version_is_the_project_version();
     void lint_reports_each_kind_of_finding();
     void lint_names_lines_in_each_form_data();
     void lint_names_lines_in_each_form();
     void lint_of_a_clean_bank_succeeds();
+    void lint_warns_of_an_empty_bank_data();
+    void lint_warns_of_an_empty_bank();
     void lint_of_the_shipped_bank_finds_its_known_slips();
     void lint_tells_how_the_screen_shows_each_entry();
     void preview_writes_the_window_as_png_data();
@@ -97,6 +103,9 @@ class TestBankTool : public QObject {
     void convert_round_trips();
     void convert_failures_write_nothing_data();
     void convert_failures_write_nothing();
+    void import_writes_a_bank_the_loaders_read_data();
+    void import_writes_a_bank_the_loaders_read();
+    void sample_question_file_is_as_the_readme_shows();
 };
 
 void TestBankTool::check_counts_each_form_data()
@@ -116,6 +125,16 @@ void TestBankTool::check_counts_each_form()
     QCOMPARE(run.out, QByteArray("4 questions: A 2, B 1, C 1\n"));
 }
 
+void TestBankTool::check_counts_one_question()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    write_file(dir.filePath("one.csv"), "question,answer_a,answer_b,answer_c,correct\nq,a,b,c,C\n");
+    const Run run = run_tool({"check", dir.filePath("one.csv")});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray("1 question: A 0, B 0, C 1\n"));
+}
+
 void TestBankTool::dump_writes_compact_json()
 {
     const Run run = run_tool({"dump", fixture_path("sample_bank.csv")});
@@ -129,7 +148,6 @@ void TestBankTool::failures_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
 
-    const QString usage = usage_text();
     const QString bad = fixture_path("bad_correct.csv");
     const QString missing = fixture_path("no_such_bank.json");
     QTest::newRow("bad correct value") << QStringList{"check", bad} << 1
@@ -155,15 +173,41 @@ void TestBankTool::failures_data()
     QTest::newRow("CSV with a byte-order mark")
         << QStringList{"check", fixture_path("byte_order_mark.csv")} << 1
         << fixture_path("byte_order_mark.csv") + " line 1: the file starts with a byte-order mark; "
-                                                 "save it as UTF-8 without a byte-order mark\n";
+                                                 "save it as UTF-8 without a byte-order mark, or "
+                                                 "run quorvia-bank import\n";
     QTest::newRow("lint of a bad bank")
         << QStringList{"lint", bad} << 1 << bad + " line 4: correct value \"D\" is not A, B or C\n";
-    QTest::newRow("no arguments") << QStringList{} << 2 << usage;
-    QTest::newRow("unknown command") << QStringList{"show", bad} << 2 << usage;
-    QTest::newRow("embed without output") << QStringList{"embed", bad} << 2 << usage;
-    QTest::newRow("check with two files") << QStringList{"check", bad, bad} << 2 << usage;
-    QTest::newRow("lint with two files") << QStringList{"lint", bad, bad} << 2 << usage;
-    QTest::newRow("convert without output") << QStringList{"convert", bad} << 2 << usage;
+    QTest::newRow("no arguments") << QStringList{} << 2 << wrong_call("no command given");
+    QTest::newRow("unknown command")
+        << QStringList{"show", bad} << 2 << wrong_call("\"show\" is not a command");
+    QTest::newRow("misspelt command")
+        << QStringList{"chek", bad} << 2
+        << wrong_call("\"chek\" is not a command (did you mean \"check\"?)");
+    QTest::newRow("embed without output")
+        << QStringList{"embed", bad} << 2
+        << wrong_call("embed: OUT is missing (quorvia-bank embed FILE OUT)");
+    QTest::newRow("check without a file")
+        << QStringList{"check"} << 2
+        << wrong_call("check: FILE is missing (quorvia-bank check FILE)");
+    QTest::newRow("check with two files")
+        << QStringList{"check", bad, "second.csv"} << 2
+        << wrong_call("check: unexpected argument \"second.csv\" (quorvia-bank check FILE)");
+    QTest::newRow("lint with two files")
+        << QStringList{"lint", bad, bad} << 2
+        << wrong_call("lint: unexpected argument \"" + bad + "\" (quorvia-bank lint FILE)");
+    QTest::newRow("convert without output")
+        << QStringList{"convert", bad} << 2
+        << wrong_call("convert: OUT is missing (quorvia-bank convert IN OUT)");
+    QTest::newRow("unknown option")
+        << QStringList{"--verbose", "check", bad} << 2 << wrong_call("unknown option 'verbose'");
+    QTest::newRow("help for no such command")
+        << QStringList{"help", "chek"} << 2
+        << wrong_call("\"chek\" is not a command (did you mean \"check\"?)");
+    QTest::newRow("help for two commands")
+        << QStringList{"help", "check", "lint"} << 2
+        << wrong_call("help: unexpected argument \"lint\" (quorvia-bank help COMMAND)");
+    QTest::newRow("version and a command") << QStringList{"--version", "check", bad} << 2
+                                           << wrong_call("--version takes nothing else");
 }
 
 void TestBankTool::failures()
@@ -259,17 +303,67 @@ void TestBankTool::embed_failure_writes_nothing()
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
+void TestBankTool::help_describes_every_command_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("--help") << QStringList{"--help"};
+    QTest::newRow("-h") << QStringList{"-h"};
+    QTest::newRow("help") << QStringList{"help"};
+}
+
 void TestBankTool::help_describes_every_command()
 {
-    const Run run = run_tool({"help"});
+    // The short usage: on standard output, a line per command, and it fits a terminal.
+    QFETCH(QStringList, arguments);
+    const Run run = run_tool(arguments);
     QCOMPARE(run.status, 0);
     QCOMPARE(run.err, QByteArray());
-    QVERIFY(run.out.startsWith("usage: quorvia-bank COMMAND FILE [ARGUMENTS]\n"));
-    for (const char *command : {"check", "dump", "lint", "preview", "convert", "embed"}) {
-        // Each command is described and shown in an example call.
+    QVERIFY(run.out.startsWith("usage: quorvia-bank COMMAND ARGUMENTS\n"));
+    const QList<QByteArray> lines = run.out.split('\n');
+    QVERIFY2(lines.size() <= 30, run.out.constData());
+    for (const QByteArray &line : lines)
+        QVERIFY2(line.size() <= 100, line.constData());
+    for (const char *command : {"check", "dump", "lint", "preview", "convert", "import", "embed"})
         QVERIFY2(run.out.contains(QByteArray("\n  ") + command + ' '), command);
-        QVERIFY2(run.out.contains(QByteArray("quorvia-bank ") + command + ' '), command);
+}
+
+void TestBankTool::help_of_one_command_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("command");
+    for (const char *command : {"check", "dump", "lint", "preview", "convert", "import", "embed"}) {
+        QTest::addRow("help %s", command) << QStringList{"help", command} << QByteArray(command);
+        QTest::addRow("%s --help", command)
+            << QStringList{command, "--help"} << QByteArray(command);
     }
+    QTest::newRow("--help preview") << QStringList{"--help", "preview"} << QByteArray("preview");
+    QTest::newRow("lint -h after a file")
+        << QStringList{"lint", "bank.csv", "-h"} << QByteArray("lint");
+}
+
+void TestBankTool::help_of_one_command()
+{
+    // One command's details: its call, what it does, and an example call.
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, command);
+    const Run run = run_tool(arguments);
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QByteArray());
+    QVERIFY2(run.out.startsWith("usage: quorvia-bank " + command + ' '), run.out.constData());
+    QVERIFY2(run.out.contains("\n  quorvia-bank " + command + ' '), run.out.constData());
+    QCOMPARE(run.out, run_tool({"help", QString::fromLatin1(command)}).out);
+}
+
+void TestBankTool::version_is_the_project_version()
+{
+    const Run run = run_tool({"--version"});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.err, QByteArray());
+    QVERIFY2(QRegularExpression("^quorvia-bank \\d+\\.\\d+\\.\\d+\n$")
+                 .match(QString::fromUtf8(run.out))
+                 .hasMatch(),
+             run.out.constData());
+    QCOMPARE(run_tool({"-v"}).out, run.out);
 }
 
 void TestBankTool::lint_reports_each_kind_of_finding()
@@ -328,15 +422,42 @@ void TestBankTool::lint_of_a_clean_bank_succeeds()
     QVERIFY(dir.isValid());
     const QString file = dir.filePath("clean.json");
     write_file(file, "[{\"question\": \"q\", \"answers\": [\"a\", \"b\", \"c\"], \"correct\": 1}]");
-    Run run = run_tool({"lint", file});
+    const Run run = run_tool({"lint", file});
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.status, 0);
     QCOMPARE(QString::fromUtf8(run.out), file + ": no findings in 1 question\n");
+}
 
-    write_file(file, "[]");
-    run = run_tool({"lint", file});
-    QCOMPARE(run.status, 0);
-    QCOMPARE(QString::fromUtf8(run.out), file + ": no findings in 0 questions\n");
+void TestBankTool::lint_warns_of_an_empty_bank_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("empty file") << "bank.csv" << QByteArray();
+    QTest::newRow("header without records")
+        << "bank.csv" << QByteArray("question,answer_a,answer_b,answer_c,correct\r\n");
+    QTest::newRow("empty JSON array") << "bank.json" << QByteArray("[]\n");
+}
+
+void TestBankTool::lint_warns_of_an_empty_bank()
+{
+    // An empty bank loads, and check counts it as it is; lint says what it means.
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(name);
+    write_file(file, content);
+    const Run checked = run_tool({"check", file});
+    QCOMPARE(checked.status, 0);
+    QCOMPARE(checked.out, QByteArray("0 questions: A 0, B 0, C 0\n"));
+    const Run run = run_tool({"lint", file});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 1);
+    QCOMPARE(QString::fromUtf8(run.out),
+             file +
+                 ":1: warning: the bank holds no questions: the program starts with 0 "
+                 "questions and a session ends at once\n" +
+                 file + ": 1 warning in 0 questions\n");
 }
 
 void TestBankTool::lint_of_the_shipped_bank_finds_its_known_slips()
@@ -491,15 +612,23 @@ void TestBankTool::preview_failures_write_nothing_data()
     QTest::newRow("bank that does not load")
         << fixture_path("bad_correct.csv") << QStringList{"1", "OUT"} << 1
         << "{FILE} line 4: correct value \"D\" is not A, B or C\n";
-    QTest::newRow("no such answer") << bank << QStringList{"1", "OUT", "D"} << 2 << usage_text();
-    QTest::newRow("no output") << bank << QStringList{"1"} << 2 << usage_text();
+    const QString call = " (quorvia-bank preview FILE N OUT.png [A|B|C] [--size WxH])";
+    QTest::newRow("no such answer") << bank << QStringList{"1", "OUT", "D"} << 2
+                                    << wrong_call("preview: unexpected argument \"D\"" + call);
+    QTest::newRow("two answers") << bank << QStringList{"1", "OUT", "A", "B"} << 2
+                                 << wrong_call("preview: unexpected argument \"B\"" + call);
+    QTest::newRow("no output") << bank << QStringList{"1"} << 2
+                               << wrong_call("preview: OUT.png is missing" + call);
     QTest::newRow("window smaller than the smallest")
         << bank << QStringList{"1", "OUT", "--size", "800x600"} << 2
-        << "--size 800x600: the window is at least 880 x 660 and at most 8000 x 8000\n";
-    QTest::newRow("size that is no size") << bank << QStringList{"1", "OUT", "--size", "big"} << 2
-                                          << "--size big: not a window size such as 880x660\n";
+        << wrong_call(
+               "preview: --size 800x600: the window is at least 880 x 660 and at most 8000 x 8000");
+    QTest::newRow("size that is no size")
+        << bank << QStringList{"1", "OUT", "--size", "big"} << 2
+        << wrong_call("preview: --size big: not a window size such as 880x660");
     QTest::newRow("size missing") << bank << QStringList{"1", "OUT", "A", "--size"} << 2
-                                  << usage_text();
+                                  << wrong_call("preview: --size needs a size such as 880x660" +
+                                                call);
 }
 
 void TestBankTool::preview_failures_write_nothing()
@@ -569,6 +698,7 @@ void TestBankTool::convert_round_trips()
 
 void TestBankTool::convert_failures_write_nothing_data()
 {
+    QTest::addColumn<QString>("command");
     QTest::addColumn<QByteArray>("input_text"); // written to the input file unless empty
     QTest::addColumn<QString>("input_name");
     QTest::addColumn<QString>("output_name");
@@ -577,16 +707,18 @@ void TestBankTool::convert_failures_write_nothing_data()
 
     const QByteArray good = read_fixture("sample_bank.json");
     QTest::newRow("unknown output ending")
-        << good << "bank.json"
+        << "convert" << good << "bank.json"
         << "bank.txt" << 2
-        << "OUT: the name must end in .csv or .json to choose the form to write\n";
+        << wrong_call("convert: OUT: the name must end in .csv or .json to choose the form to "
+                      "write");
     QTest::newRow("input that does not load")
-        << read_fixture("bad_correct.csv") << "bank.csv"
+        << "convert" << read_fixture("bad_correct.csv") << "bank.csv"
         << "bank.json" << 1 << "IN line 4: correct value \"D\" is not A, B or C\n";
     QTest::newRow("missing input")
-        << QByteArray() << "missing.csv"
+        << "convert" << QByteArray() << "missing.csv"
         << "bank.json" << 1 << "IN: cannot open: No such file or directory\n";
     QTest::newRow("a carriage return CSV cannot keep")
+        << "convert"
         << QByteArray(
                "[\n  {\"question\": \"q\", \"answers\": [\"a\", \"b\", \"c\"], \"correct\": 0},"
                "\n  {\"question\": \"q\", \"answers\": [\"a\", \"b\\r\\n\", \"c\"], \"correct\": "
@@ -596,17 +728,33 @@ void TestBankTool::convert_failures_write_nothing_data()
         << "IN line 3: cannot be written as CSV: answer B holds a carriage return, which CSV "
            "reading turns into a line feed\n";
     QTest::newRow("an unpaired surrogate in embedded text")
+        << "convert"
         << QByteArray(R"([{"question": "\ud800", "answers": ["a", "b", "c"], "correct": 0}])")
                .toBase64()
         << "bank.b64"
         << "bank.csv" << 1
         << "IN entry 1: cannot be written as CSV: the question holds the unpaired surrogate "
            "U+D800, which UTF-8 cannot hold\n";
+    QTest::newRow("import to an unknown output ending")
+        << "import" << read_fixture("sample_bank.csv") << "bank.csv"
+        << "bank.txt" << 2
+        << wrong_call("import: OUT: the name must end in .csv or .json to choose the form to "
+                      "write");
+    QTest::newRow("import of what it cannot read one way alone")
+        << "import" << QByteArray("question;answer_a;answer_b;correct\nq;a;b;A\n") << "in.csv"
+        << "bank.csv" << 1
+        << "IN line 1: the header has no column \"answer_c\"; the header's columns are "
+           "\"question\", \"answer_a\", \"answer_b\", \"correct\"\n";
+    QTest::newRow("import of a missing input")
+        << "import" << QByteArray() << "missing.csv"
+        << "bank.json" << 1 << "IN: cannot open: No such file or directory\n";
 }
 
 void TestBankTool::convert_failures_write_nothing()
 {
-    // A failed conversion leaves an existing output file as it was and leaves nothing behind.
+    // A failed conversion or import leaves an existing output file as it was and leaves nothing
+    // behind.
+    QFETCH(QString, command);
     QFETCH(QByteArray, input_text);
     QFETCH(QString, input_name);
     QFETCH(QString, output_name);
@@ -621,13 +769,104 @@ void TestBankTool::convert_failures_write_nothing()
     write_file(output, "earlier content\n");
     const QStringList before = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
 
-    const Run run = run_tool({"convert", input, output});
+    const Run run = run_tool({command, input, output});
     QCOMPARE(run.status, status);
     QCOMPARE(QString::fromUtf8(run.err),
              QString(message).replace("IN", input).replace("OUT", output));
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(read_file(output), QByteArray("earlier content\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+}
+
+void TestBankTool::import_writes_a_bank_the_loaders_read_data()
+{
+    // Calc's own exports (tests/fixtures/spreadsheet/make-exports.sh): what import says on
+    // standard output, IN and OUT standing for the two paths, and what check then says of OUT.
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("output_name");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QByteArray>("checked");
+    const QString columns = "IN:1: column \"Question\" is read as \"question\"\n"
+                            "IN:1: column \"Answer_A\" is read as \"answer_a\"\n"
+                            "IN:1: column \"Answer_B\" is read as \"answer_b\"\n"
+                            "IN:1: column \"Answer_C\" is read as \"answer_c\"\n"
+                            "IN:1: column \"Correct\" is read as \"correct\"\n"
+                            "IN:3: the correct value \" b \" is written as \"B\"\n"
+                            "IN:5: the correct value \"a\" is written as \"A\"\n"
+                            "IN:6: the correct value \"C \" is written as \"C\"\n"
+                            "IN:8: an empty row is left out\n";
+    QTest::newRow("Windows-1252, written as CSV")
+        << "calc-comma-windows1252.csv"
+        << "questions.csv"
+        << "IN: read as Windows-1252, as it is not UTF-8 (line 5: byte AB is \"\u00ab\"), and "
+           "written as UTF-8\n" +
+               columns + "OUT: written with 5 questions: A 2, B 2, C 1\n"
+        << QByteArray("5 questions: A 2, B 2, C 1\n");
+    QTest::newRow("another order and one more column, written as JSON")
+        << "calc-reordered-sheet.csv"
+        << "questions.json"
+        << "IN:1: column \"CORRECT\" is read as \"correct\"\n"
+           "IN:1: column 3, \"Notes\", is left out: it is none of the bank's columns\n"
+           "IN:1: the columns stand in the order correct, answer_c, question, answer_b, "
+           "answer_a, and are written in the order question, answer_a, answer_b, answer_c, "
+           "correct\n"
+           "IN:2: the correct value \"b\" is written as \"B\"\n"
+           "IN:3: the correct value \" A\" is written as \"A\"\n"
+           "OUT: written with 2 questions: A 1, B 1, C 0\n"
+        << QByteArray("2 questions: A 1, B 1, C 0\n");
+}
+
+void TestBankTool::import_writes_a_bank_the_loaders_read()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, output_name);
+    QFETCH(QString, said);
+    QFETCH(QByteArray, checked);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString input = fixture_path("spreadsheet/") + fixture;
+    const QString output = dir.filePath(output_name);
+    const Run run = run_tool({"import", input, output});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.status, 0);
+    QCOMPARE(QString::fromUtf8(run.out), QString(said).replace("IN", input).replace("OUT", output));
+    const Run check = run_tool({"check", output});
+    QCOMPARE(check.err, QByteArray());
+    QCOMPARE(check.out, checked);
+    if (!output.endsWith(u".csv"))
+        return;
+    // Imported again, a bank the loader reads needs no change.
+    const Run again = run_tool({"import", output, dir.filePath("again.json")});
+    QCOMPARE(again.status, 0);
+    QCOMPARE(QString::fromUtf8(again.out),
+             dir.filePath("again.json") + ": written with " + QString::fromUtf8(checked));
+}
+
+void TestBankTool::sample_question_file_is_as_the_readme_shows()
+{
+    // docs/examples/questions.csv, installed for authors to start from: it loads, lint names its
+    // one line break (shown there on purpose), and import would write it unchanged.
+    const QString sample = QStringLiteral(QUORVIA_EXAMPLES_DIR "/questions.csv");
+    const Run check = run_tool({"check", sample});
+    QCOMPARE(check.err, QByteArray());
+    QCOMPARE(check.out, QByteArray("5 questions: A 2, B 2, C 1\n"));
+    const Run lint = run_tool({"lint", sample});
+    QCOMPARE(lint.status, 1);
+    QCOMPARE(QString::fromUtf8(lint.out), sample +
+                                              ":4: warning: the question holds a line break\n" +
+                                              sample + ": 1 warning in 5 questions\n");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString output = dir.filePath("questions.csv");
+    const Run imported = run_tool({"import", sample, output});
+    QCOMPARE(QString::fromUtf8(imported.out),
+             output + ": written with 5 questions: A 2, B 2, C 1\n");
+    QCOMPARE(read_file(output), read_file(sample));
+    // Each thing the sample is there to show.
+    const QuestionBank bank = load_csv_file(sample);
+    QVERIFY(bank[1].question.contains(u"\"a, b\""));
+    QVERIFY(bank[2].question.contains(u'\n'));
+    QVERIFY(bank[3].answers[0] == QStringLiteral("ευχαριστώ"));
 }
 
 QTEST_GUILESS_MAIN(TestBankTool)

@@ -184,31 +184,87 @@ void TestCsvBank::fails_data()
                         "B")
         << QString::fromUtf8("questions.csv line 2: correct value \"\uFEFFB\" is not A, B or C");
 
+    // A header fault fails at the first record, named at line 1 where the header is, with what
+    // the header holds and what it most likely means.
     QTest::newRow("\"Question\" header fails at the first record")
         << QByteArray("Question,answer_a,answer_b,answer_c,correct\nq,a,b,c,A\n")
-        << "questions.csv line 2: the header has no column \"question\"";
+        << "questions.csv line 1: the header has no column \"question\": it has \"Question\", and "
+           "column names are lower case; the header's columns are \"Question\", \"answer_a\", "
+           "\"answer_b\", \"answer_c\", \"correct\"";
+    QTest::newRow("capitalised header")
+        << QByteArray("Question,Answer_A,Answer_B,Answer_C,Correct\r\nq,a,b,c,A\r\n")
+        << "questions.csv line 1: the header has no column \"question\": it has \"Question\", and "
+           "column names are lower case; the header's columns are \"Question\", \"Answer_A\", "
+           "\"Answer_B\", \"Answer_C\", \"Correct\"";
+    QTest::newRow("misspelt column")
+        << QByteArray("questoin,answer_a,answer_b,answer_c,correct\nq,a,b,c,A\n")
+        << "questions.csv line 1: the header has no column \"question\": \"questoin\" is the "
+           "nearest, perhaps misspelt; the header's columns are \"questoin\", \"answer_a\", "
+           "\"answer_b\", \"answer_c\", \"correct\"";
+    QTest::newRow("misspelt column that is not the first missing")
+        << QByteArray("question,answer_a,answer_b,answer_c,corect,notes\nq,a,b,c,A,n\n")
+        << "questions.csv line 1: the header has no column \"correct\": \"corect\" is the "
+           "nearest, perhaps misspelt; the header's columns are \"question\", \"answer_a\", "
+           "\"answer_b\", \"answer_c\", \"corect\", \"notes\"";
+    QTest::newRow("header separated by semicolons")
+        << QByteArray("question;answer_a;answer_b;answer_c;correct\nq;a;b;c;A\n")
+        << "questions.csv line 1: the header has no column \"question\": it looks separated by "
+           "semicolons, and a question file's columns are separated by commas (quorvia-bank "
+           "import reads it); the header's one column is "
+           "\"question;answer_a;answer_b;answer_c;corr...\"";
+    QTest::newRow("header separated by tabs, a name in capitals")
+        << QByteArray("Question\tanswer_a\tanswer_b\tanswer_c\tcorrect\nq\ta\tb\tc\tA\n")
+        << "questions.csv line 1: the header has no column \"question\": it looks separated by "
+           "tabs, and a question file's columns are separated by commas (quorvia-bank import "
+           "reads it); the header's one column is "
+           "\"Question\\tanswer_a\\tanswer_b\\tanswer_c\\t...\"";
+    QTest::newRow("a header of many columns is listed in part")
+        << QByteArray("a,b,c,d,e,f,g,h,i,j\n1,2,3,4,5,6,7,8,9,10\n")
+        << "questions.csv line 1: the header has no column \"question\"; the header's columns are "
+           "\"a\", \"b\", \"c\", \"d\", \"e\", \"f\", \"g\", \"h\" and 2 more";
     // The mark is named with its fix, at the line that holds it, but the load still fails only
     // at the first record.
     QTest::newRow("byte-order mark before question")
         << "\xEF\xBB\xBF" + HEADER + "\nq,a,b,c,A\n"
         << "questions.csv line 1: the file starts with a byte-order mark; save it as UTF-8 "
-           "without a byte-order mark";
+           "without a byte-order mark, or run quorvia-bank import";
     QTest::newRow("byte-order mark before correct, with CR LF line ends")
         << QByteArray("\xEF\xBB\xBF"
                       "correct,question,answer_a,answer_b,answer_c\r\nA,q,a,b,c\r\n")
         << "questions.csv line 1: the file starts with a byte-order mark; save it as UTF-8 "
-           "without a byte-order mark";
+           "without a byte-order mark, or run quorvia-bank import";
     QTest::newRow("byte-order mark that is not what spoils the header")
         << "\xEF\xBB\xBFQuestion,answer_a,answer_b,answer_c,correct\nq,a,b,c,A\n"_ba
-        << "questions.csv line 2: the header has no column \"question\"";
+        << QString::fromUtf8("questions.csv line 1: the header has no column \"question\": it has "
+                             "\"\uFEFFQuestion\", and column names are lower case; the header's "
+                             "columns are \"\uFEFFQuestion\", \"answer_a\", \"answer_b\", "
+                             "\"answer_c\", \"correct\"");
     QTest::newRow("empty first line")
         << "\n" + HEADER + "q,a,b,c,A\n"
-        << "questions.csv line 2: the header has no column \"question\"";
-    QTest::newRow("column missing") << QByteArray("question,answer_a,answer_b,answer_c\nq,a,b,c\n")
-                                    << "questions.csv line 2: the header has no column \"correct\"";
+        << "questions.csv line 1: the header has no column \"question\": the first line, where the "
+           "header must be, is empty";
+    QTest::newRow("column missing")
+        << QByteArray("question,answer_a,answer_b,answer_c\nq,a,b,c\n")
+        << "questions.csv line 1: the header has no column \"correct\"; the header's columns are "
+           "\"question\", \"answer_a\", \"answer_b\", \"answer_c\"";
     QTest::newRow("column name with a space")
         << QByteArray("question,answer_a ,answer_b,answer_c,correct\nq,a,b,c,A\n")
-        << "questions.csv line 2: the header has no column \"answer_a\"";
+        << "questions.csv line 1: the header has no column \"answer_a\": it has \"answer_a \", "
+           "with white space around the name; the header's columns are \"question\", "
+           "\"answer_a \", \"answer_b\", \"answer_c\", \"correct\"";
+    // A spreadsheet's blank rows are commas only: named as what they are, and still refused.
+    const QString empty_row = " an empty row (only commas, as a spreadsheet writes a blank row); "
+                              "delete it, or run quorvia-bank import";
+    QTest::newRow("trailing empty rows") << HEADER + "q,a,b,c,A\n,,,,\n,,,,\n"
+                                         << "questions.csv line 3:" + empty_row;
+    QTest::newRow("empty row shorter than the header")
+        << "notes," + HEADER + "n,q,a,b,c,A\r\n,,\r\n"
+        << "questions.csv line 3:" + empty_row;
+    QTest::newRow("empty quoted fields make an empty row") << HEADER + "\"\",\"\",\"\",\"\",\"\"\n"
+                                                           << "questions.csv line 2:" + empty_row;
+    QTest::newRow("a row with only its correct value empty is no empty row")
+        << HEADER + ",,,c,\n"
+        << "questions.csv line 2: correct value \"\" is not A, B or C";
     QTest::newRow("short record without its correct value")
         << HEADER + "q,a,b,c,A\nq,a,b\n"
         << "questions.csv line 3: the record has no correct value";

@@ -76,13 +76,39 @@ void TestUtf8::loaders_name_the_place_data()
 
     QTest::newRow("JSON") << false << QByteArray("[\"a\xFF\"]")
                           << "x: invalid UTF-8 in the JSON text at byte 3";
+    // A file that is not UTF-8 is told how to be saved, and, where its bytes suggest one, in
+    // which encoding it most likely is.
+    const QString latin = "; save it as UTF-8 (a spreadsheet's \"CSV UTF-8\"), or run "
+                          "quorvia-bank import";
     QTest::newRow("CSV, LF lines")
-        << true << QByteArray("question\nab\n\xFF") << "x: invalid UTF-8 at byte 12 (line 3)";
+        << true << QByteArray("question\nab\n\xFF")
+        << QString::fromUtf8("x: invalid UTF-8 at byte 12 (line 3): the file looks saved as "
+                             "Windows-1252 or Latin-1 (byte FF there is \"\u00FF\")") +
+               latin;
     QTest::newRow("CSV, CR LF and CR lines count once each")
-        << true << QByteArray("a\r\nb\rc\n\xED\xA0\x80") << "x: invalid UTF-8 at byte 7 (line 4)";
+        << true << QByteArray("a\r\nb\rc\n\xED\xA0\x80")
+        << "x: invalid UTF-8 at byte 7 (line 4): the file looks saved as Windows-1252 (byte ED "
+           "there is \"" +
+               QString(QChar(0xED)) + "\")" + latin;
     QTest::newRow("CSV, bad bytes inside a quoted field")
         << true << QByteArray("question\n\"one\ntwo \xC0\xAF\"")
-        << "x: invalid UTF-8 at byte 18 (line 3)";
+        << "x: invalid UTF-8 at byte 18 (line 3): the file looks saved as Windows-1252 or "
+           "Latin-1 (byte C0 there is \"" +
+               QString(QChar(0xC0)) + "\")" + latin;
+    QTest::newRow("CSV in Windows-1252, with its quotation marks")
+        << true
+        << QByteArray("question\n\x93"
+                      "Caf\xE9\x94\n")
+        << QString::fromUtf8("x: invalid UTF-8 at byte 9 (line 2): the file looks saved as "
+                             "Windows-1252 (byte 93 there is \"\u201C\")") +
+               latin;
+    QTest::newRow("CSV with a byte no single-byte code page of the guess has")
+        << true << QByteArray("question\nq\x81\xE9\n")
+        << "x: invalid UTF-8 at byte 10 (line 2): save the file as UTF-8";
+    QTest::newRow("CSV in UTF-16")
+        << true << QByteArray("\xFF\xFEq\0u\0e\0", 8)
+        << "x: invalid UTF-8 at byte 0 (line 1): the file looks saved as UTF-16; save it as UTF-8 "
+           "(a spreadsheet's \"CSV UTF-8\")";
 }
 
 void TestUtf8::loaders_name_the_place()

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the build into a scratch prefix and checks what lands where: the program and the bank
-# tool, the desktop entry, the AppStream metadata, the icon at every hicolor size and the manual
-# pages, and nothing else: the copyright file and the changelog in Debian's formats are CPack's.
+# tool, the desktop entry, the AppStream metadata, the icon at every hicolor size, the manual
+# pages and the sample question file, and nothing else: the copyright file and the changelog in Debian's formats are CPack's.
 #     check_install.sh BUILD_DIR PREFIX APP_ID ICON_SOURCE SIZE,SIZE,...
 set -euo pipefail
 
@@ -26,7 +26,8 @@ cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 desktop_file=share/applications/$app_id.desktop
 metainfo=share/metainfo/$app_id.metainfo.xml
 expected=(bin/quorvia bin/quorvia-bank "$desktop_file" "$metainfo"
-          share/man/man6/quorvia.6.gz share/man/man1/quorvia-bank.1.gz)
+          share/man/man6/quorvia.6.gz share/man/man1/quorvia-bank.1.gz
+          share/doc/quorvia/examples/questions.csv)
 for size in "${sizes[@]}"; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done

@@ -53,8 +53,8 @@ grep -Eq "(^|, )fonts-dejavu-core( |,|$)" <<<"$depends" || fail "Depends lacks f
 # Wayland desktops get Qt's Wayland platform plugin with it.
 grep -Eq "(^|, )qt6-wayland( |,|$)" <<<"$(field Recommends)" || fail "Recommends lacks qt6-wayland"
 
-# Contents: the program and the bank tool under /usr/bin, the desktop files, the manual pages
-# and the documents Debian asks for under /usr/share, nothing else.
+# Contents: the program and the bank tool under /usr/bin, the desktop files, the manual pages,
+# the documents Debian asks for and the sample question file under /usr/share, nothing else.
 listing=$(dpkg-deb -c "$deb")
 files=$(awk '$1 ~ /^-/ { print $6 }' <<<"$listing" | sort)
 expected=(./usr/bin/quorvia
@@ -64,7 +64,8 @@ expected=(./usr/bin/quorvia
           ./usr/share/man/man6/quorvia.6.gz
           ./usr/share/man/man1/quorvia-bank.1.gz
           ./usr/share/doc/quorvia/copyright
-          ./usr/share/doc/quorvia/changelog.gz)
+          ./usr/share/doc/quorvia/changelog.gz
+          ./usr/share/doc/quorvia/examples/questions.csv)
 for size in "${sizes[@]}"; do
     expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done

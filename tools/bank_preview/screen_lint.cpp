@@ -172,6 +172,10 @@ std::size_t lint_entries(const QuestionBank &bank, const std::vector<int> &entry
                          const std::function<void(const LintFinding &)> &report,
                          const std::function<void(std::size_t)> &progress)
 {
+    if (bank.empty()) {
+        report(empty_bank_finding());
+        return 1;
+    }
     BankLint bank_lint(place);
     ScreenLint screen_lint;
     std::vector<LintFinding> findings;

@@ -35,7 +35,8 @@ class ScreenLint {
 };
 
 /// Lints `bank`, whose entry i starts at `entry_lines[i]` (`place` names those numbers), entry
-/// by entry: the bank's own checks, then the screen's. Each finding goes to `report` as soon as
+/// by entry: the bank's own checks, then the screen's; an empty bank has the one finding
+/// empty_bank_finding. Each finding goes to `report` as soon as
 /// its entry is checked, and the number of entries done to `progress` after each entry. Returns
 /// the number of findings. Never fails.
 std::size_t lint_entries(const QuestionBank &bank, const std::vector<int> &entry_lines,
