@@ -5,6 +5,7 @@
 // without and with the focus. The mark is a ring along the control's own outline that stands
 // out from the control and from what is around it; the control itself, its label included, is
 // drawn exactly as without the focus, and nothing else on the window changes.
+#include "contrast.h"
 #include "keyboard_path.h"
 #include "quorvia_probe.h"
 #include "widgets.h"
@@ -12,26 +13,8 @@
 #include <QPainterPath>
 #include <QSlider>
 #include <QtTest>
-#include <cmath>
 
 namespace {
-
-// WCAG 2.1 relative luminance and contrast ratio of two colours.
-double luminance(const QColor &color)
-{
-    const auto linear = [](double channel) {
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
-           0.0722 * linear(color.blueF());
-}
-
-double contrast(const QColor &a, const QColor &b)
-{
-    const double la = luminance(a);
-    const double lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
 
 void press_keys(QWidget *window, const QString &keys)
 {
@@ -53,40 +36,15 @@ struct Stage {
 
 Stage reach(TestWindow &app, const QString &screen, const QString &control)
 {
-    QuorviaProbe &probe = app.probe;
-    app.show();
-    if (!QTest::qWaitForWindowActive(&app))
+    QWidget *window = reach_screen(app, screen);
+    if (!window)
         return {};
-    if (screen != u"welcome")
-        find_button(&app, QStringLiteral("START TRAINING"))->click();
-    QWidget *window = &app;
-    if (screen == u"popup") {
-        for (int answer = 1; answer <= 25; ++answer) {
-            probe.answer_buttons().at(probe.session().current_question().correct)->click();
-            probe.expire_pause();
-        }
-        window = open_popup(app);
-        if (!window || !QTest::qWaitForWindowActive(window))
-            return {};
-    } else if (screen == u"results") {
-        while (probe.screen() == Screen::Quiz) {
-            if (InfoPopup *popup = open_popup(app)) {
-                find_button(popup, QStringLiteral("CONTINUE"))->click();
-                if (!QTest::qWaitFor([&probe] { return !probe.popup_open(); }, 2000))
-                    return {};
-                continue;
-            }
-            probe.answer_buttons().at(probe.session().current_question().correct)->click();
-            probe.expire_pause();
-        }
-    }
-    QApplication::processEvents(); // the focus on arrival
     if (control == u"slider")
         return {window, window->findChild<QSlider *>()};
     if (control == u"link")
         return {window, window->findChild<LinkLabel *>()};
     if (control == u"answer A")
-        return {window, probe.answer_buttons().value(0)};
+        return {window, app.probe.answer_buttons().value(0)};
     return {window, find_button(window, control)};
 }
 
