@@ -19,6 +19,7 @@ int run_window(FontWarmUp &fonts)
     try {
         QuorviaApp window;
         fonts.finish(); // showing the window may change the environment the load reads
+        window.fit_to_screen();
         window.show();
         return QApplication::exec();
     } catch (const BankError &error) {

@@ -21,8 +21,12 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimerEvent>
+#include <QWindow>
+#include <cmath>
 
 namespace {
 
@@ -100,6 +104,37 @@ std::optional<QPixmap> decode_image(QByteArrayView b64_data, QSize size)
     if (!picture)
         return std::nullopt;
     return draw_at(*picture, size);
+}
+
+QSize fitted_window_size(QSize available, QMargins frame)
+{
+    const QSize room = available.shrunkBy(frame);
+    return room.boundedTo(WINDOW_SIZE).expandedTo(MINIMUM_WINDOW_SIZE);
+}
+
+void QuorviaApp::fit_to_screen()
+{
+    // Before the window is first shown its frame is unknown: it counts as none, and the
+    // window is fitted again once the window manager has framed it (moveEvent).
+    const QWindow *handle = windowHandle();
+    QMargins frame = handle ? handle->frameMargins() : QMargins();
+    m_fit_to_frame = frame.isNull();
+    // At a scale that is not whole, each side's figure is rounded to whole logical pixels:
+    // one more on each side keeps the rounding from taking the frame's last device pixels.
+    const qreal ratio = devicePixelRatioF();
+    if (!m_fit_to_frame && ratio != std::floor(ratio))
+        frame += QMargins(1, 1, 1, 1);
+    resize(
+        fitted_window_size(QWidget::screen()->availableGeometry().size(), frame).boundedTo(size()));
+}
+
+void QuorviaApp::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    // A window manager frames the window as it maps it, which moves the window inside the
+    // frame. A size the user has chosen since then is left alone.
+    if (m_fit_to_frame && isVisible() && !windowHandle()->frameMargins().isNull())
+        fit_to_screen();
 }
 
 QuorviaApp::QuorviaApp(const StartupInputs &inputs)

@@ -58,6 +58,11 @@ std::optional<QPixmap> decode_image(QByteArrayView b64_data, QSize size);
 constexpr QSize WINDOW_SIZE{960, 720};
 constexpr QSize MINIMUM_WINDOW_SIZE{880, 660};
 
+/// The size the window opens at on a screen whose free area (less panels) is `available`,
+/// where the window manager's frame takes `frame` around it: WINDOW_SIZE where that fits, else
+/// the largest that fits, in each direction, never below MINIMUM_WINDOW_SIZE.
+QSize fitted_window_size(QSize available, QMargins frame);
+
 /// The screen that fills the content area.
 enum class Screen { Welcome, Quiz, Results };
 
@@ -67,6 +72,10 @@ class QuorviaApp : public QMainWindow {
     /// Runs the whole start-up. Throws BankError when the bank cannot be loaded.
     explicit QuorviaApp(const StartupInputs &inputs = StartupInputs::built_in());
     ~QuorviaApp() override;
+
+    /// Sizes the window to fit the free area of the screen it opens on (fitted_window_size),
+    /// before it is shown, and once more when the window manager's frame is first known.
+    void fit_to_screen();
 
     // The screens and the steps of a session, each also what a control of a screen calls.
     void show_welcome();
@@ -104,6 +113,8 @@ class QuorviaApp : public QMainWindow {
     /// During the feedback pause: every key of the window, before any widget sees it.
     bool eventFilter(QObject *watched, QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
+    /// Until the frame is known: fits the window once more to the screen with it.
+    void moveEvent(QMoveEvent *event) override;
 
   private:
     void clear();
@@ -130,4 +141,5 @@ class QuorviaApp : public QMainWindow {
     QWidget *m_main_frame = nullptr; // the content area's frame
     ScreenWidget *m_current = nullptr;
     FocusRing *m_focus_ring = nullptr;
+    bool m_fit_to_frame = false; // fit_to_screen() waits for the window manager's frame
 };

@@ -37,16 +37,6 @@ QString run(const QString &program, const QStringList &arguments, int *status = 
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-// Ten one-line questions whose correct answer is always A.
-QByteArray small_bank()
-{
-    QByteArray csv = "question,answer_a,answer_b,answer_c,correct\n";
-    for (int i = 1; i <= 10; ++i)
-        csv +=
-            "Which number is " + QByteArray::number(i) + "?," + QByteArray::number(i) + ",x,y,A\n";
-    return csv;
-}
-
 } // namespace
 
 class TestRealWindow : public QObject {

@@ -22,3 +22,13 @@ inline QString install_with_bank(const QString &program, const QTemporaryDir &di
         return {};
     return copy;
 }
+
+/// Ten one-line questions whose correct answer is always A, as questions.csv holds them.
+inline QByteArray small_bank()
+{
+    QByteArray csv = "question,answer_a,answer_b,answer_c,correct\n";
+    for (int i = 1; i <= 10; ++i)
+        csv +=
+            "Which number is " + QByteArray::number(i) + "?," + QByteArray::number(i) + ",x,y,A\n";
+    return csv;
+}

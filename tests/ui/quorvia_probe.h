@@ -203,3 +203,46 @@ class TestWindow : public QuorviaApp {
 
     QuorviaProbe probe;
 };
+
+/// Shows `app` (a bank of at least 26 questions, asked in bank order) and takes it to `screen`:
+/// "welcome", "question" (the first, unanswered), "correct" or "wrong" (the first question
+/// answered so, its outcome on show), "popup" (after 25 answers) or "results". Returns the
+/// window that shows it, active: the popup for "popup"; null when it could not get there.
+inline QWidget *reach_screen(TestWindow &app, const QString &screen)
+{
+    QuorviaProbe &probe = app.probe;
+    app.show();
+    if (!QTest::qWaitForWindowActive(&app))
+        return nullptr;
+    if (screen != u"welcome")
+        find_button(&app, QStringLiteral("START TRAINING"))->click();
+    const auto answer = [&probe](bool right) {
+        const int correct = probe.session().current_question().correct;
+        probe.answer_buttons().at(right ? correct : (correct + 1) % 3)->click();
+    };
+    QWidget *window = &app;
+    if (screen == u"correct" || screen == u"wrong") {
+        answer(screen == u"correct");
+    } else if (screen == u"popup") {
+        for (int answered = 1; answered <= 25; ++answered) {
+            answer(true);
+            probe.expire_pause();
+        }
+        window = open_popup(app);
+        if (!window || !QTest::qWaitForWindowActive(window))
+            return nullptr;
+    } else if (screen == u"results") {
+        while (probe.screen() == Screen::Quiz) {
+            if (InfoPopup *popup = open_popup(app)) {
+                find_button(popup, QStringLiteral("CONTINUE"))->click();
+                if (!QTest::qWaitFor([&probe] { return !probe.popup_open(); }, 2000))
+                    return nullptr;
+                continue;
+            }
+            answer(true);
+            probe.expire_pause();
+        }
+    }
+    QApplication::processEvents(); // the focus on arrival
+    return window;
+}

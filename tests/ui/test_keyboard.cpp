@@ -4,6 +4,7 @@
 // The keyboard rules, one table per screen and one for the popup: a row is a run of keys from
 // the screen's arrival and what it must have done. The rows where a hasty key must do nothing
 // start with that key.
+#include "keyboard_path.h"
 #include "qt_compat.h"
 #include "quorvia_probe.h"
 #include "theme.h"
@@ -341,7 +342,7 @@ void TestKeyboard::results_keys()
 void TestKeyboard::focus_ring_only_from_keys()
 {
     // Clicks focus no control and show no ring; Tab shows it around the focused control, in
-    // the dark teal, and it goes when the focus leaves.
+    // the ring's colour, and it goes when the focus leaves.
     TestWindow app(numbered_bank(3));
     app.show();
     QVERIFY(arrive(&app));
@@ -361,14 +362,15 @@ void TestKeyboard::focus_ring_only_from_keys()
     press(&app, QStringLiteral("Tab Tab"));
     QWidget *shown = ring();
     QVERIFY(shown);
-    const QRect around(slider->mapTo(&app, QPoint(0, 0)), slider->size());
+    // Around the slider's knob.
+    const QRect around = focus_ring_outline(slider).translated(slider->mapTo(&app, QPoint(0, 0)));
     QVERIFY(shown->geometry().contains(around));
     QVERIFY(!around.contains(shown->geometry()));
     const QImage image = app.grab().toImage();
     QVERIFY(image.save(QDir(QStringLiteral(QUORVIA_GRAB_DIR))
                            .filePath(QStringLiteral("welcome-keyboard-focus.png"))));
     QCOMPARE(image.pixelColor(shown->geometry().center().x(), shown->geometry().top() + 1),
-             theme::TEAL_DARK);
+             theme::FOCUS_RING);
 
     press(&app, QStringLiteral("Tab Return")); // START TRAINING: the question's group has focus
     QApplication::processEvents();

@@ -11,9 +11,12 @@
 #include "screen_lint.h"
 #include "text_fit.h"
 #include "theme.h"
+#include "widgets.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextDocument>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -44,6 +47,16 @@ QString shown_text(const AnswerButton &button, const QString &answer)
     return button.fit().lines.join(QString());
 }
 
+// The toolkit's tooltip on show, if any.
+QLabel *shown_tooltip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == u"qtooltip_label" && widget->isVisible())
+            return qobject_cast<QLabel *>(widget);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 class TestTextFit : public QObject {
@@ -57,6 +70,9 @@ class TestTextFit : public QObject {
     void fit_follows_the_window_size();
     void question_scrolls_with_the_wheel();
     void shrunk_answer_is_drawn_inside_its_button();
+    void shortened_answer_tooltip_wraps_data();
+    void shortened_answer_tooltip_wraps();
+    void tooltip_text_is_shown_as_written();
 };
 
 void TestTextFit::student_sees_every_text_data()
@@ -294,6 +310,62 @@ void TestTextFit::shrunk_answer_is_drawn_inside_its_button()
     QVERIFY(first > letter_end);
     QVERIFY2(last < shrunk.width() - 1, qPrintable(QString::number(last)));
     QVERIFY(last > shrunk.width() * 3 / 4); // the text fills the button, not a part of it
+}
+
+void TestTextFit::shortened_answer_tooltip_wraps_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("960 x 720") << QSize(960, 720);
+    QTest::newRow("880 x 660") << QSize(880, 660);
+}
+
+void TestTextFit::shortened_answer_tooltip_wraps()
+{
+    // The tooltip of a shortened answer holds the whole answer in lines of about 480 px, not in
+    // one line as wide as the text; what it shows, read back from the tooltip, is the answer.
+    QFETCH(QSize, size);
+    QuestionPreview preview(fixture_bank(), false);
+    preview.show_entry(3, std::nullopt, size);
+    AnswerButton *button = answer_buttons(preview.window()).value(2);
+    QVERIFY(button);
+    QCOMPARE(button->fit().shown, AnswerShown::Shortened);
+    const QString &whole = fixture_bank()[3].answers[2];
+    QHelpEvent hover(QEvent::ToolTip, button->rect().center(),
+                     button->mapToGlobal(button->rect().center()));
+    QApplication::sendEvent(button, &hover);
+    QLabel *tip = nullptr;
+    QTRY_VERIFY((tip = shown_tooltip()));
+    const QImage image = tip->grab().toImage();
+    QVERIFY(image.save(QStringLiteral(QUORVIA_GRAB_DIR "/tooltip-shortened-%1x%2.png")
+                           .arg(size.width())
+                           .arg(size.height())));
+    const int line_height = QFontMetrics(tip->font()).lineSpacing();
+    QVERIFY2(tip->width() <= TOOLTIP_LINE_WIDTH + 24 && tip->width() >= TOOLTIP_LINE_WIDTH - 80,
+             qPrintable(QString::number(tip->width())));
+    // The fixture's answer is over three lines at that width.
+    QVERIFY2(tip->height() >= 3 * line_height, qPrintable(QString::number(tip->height())));
+    QTextDocument shown;
+    shown.setHtml(tip->text());
+    QString read = shown.toPlainText();
+    read.replace(u'\n', u' '); // the lines' breaks, where the spaces were
+    QCOMPARE(read, whole);
+    QToolTip::hideText();
+}
+
+void TestTextFit::tooltip_text_is_shown_as_written()
+{
+    // A text that looks like markup, with runs of spaces and a word wider than a line, comes
+    // back as written, less only the spaces the lines break at; no line is wider than asked.
+    const QString text = QStringLiteral("<b>not bold</b> &amp; a  b ") + QString(120, u'W');
+    const QFont font = QToolTip::font();
+    QTextDocument shown;
+    shown.setHtml(wrapped_tooltip(text, font, 200));
+    const QStringList lines = shown.toPlainText().split(u'\n');
+    QVERIFY(lines.size() >= 3);
+    for (const QString &line : lines)
+        QVERIFY2(QFontMetrics(font).horizontalAdvance(line) <= 200, qPrintable(line));
+    QCOMPARE(lines.join(QString()).remove(u' '), QString(text).remove(u' '));
+    QVERIFY(lines.first().startsWith(QStringLiteral("<b>not bold</b> &amp; a  b")));
 }
 
 QTEST_MAIN(TestTextFit)

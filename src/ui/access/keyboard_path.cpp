@@ -8,13 +8,14 @@
 #include <QApplication>
 #include <QEvent>
 #include <QPainter>
+#include <QSlider>
+#include <QStyle>
+#include <QStyleOptionSlider>
 
 namespace {
 
 // The property that marks a keyboard stop and holds its ring's corner radius.
 constexpr char RING_RADIUS[] = "focusRingRadius";
-constexpr int RING_GAP = 2;   // between the control and the ring
-constexpr int RING_WIDTH = 3; // the ring's stroke
 
 } // namespace
 
@@ -42,6 +43,35 @@ void focus_on_arrival(QWidget *target)
         target, [target] { target->setFocus(Qt::OtherFocusReason); }, Qt::QueuedConnection);
 }
 
+QRect focus_ring_outline(const QWidget *control)
+{
+    const auto *slider = qobject_cast<const QSlider *>(control);
+    if (!slider)
+        return control->rect();
+    // The option QSlider paints its knob from (its own initStyleOption is protected).
+    QStyleOptionSlider option;
+    option.initFrom(slider);
+    option.subControls = QStyle::SC_None;
+    option.activeSubControls = QStyle::SC_None;
+    option.orientation = slider->orientation();
+    option.maximum = slider->maximum();
+    option.minimum = slider->minimum();
+    option.tickPosition = slider->tickPosition();
+    option.tickInterval = slider->tickInterval();
+    option.upsideDown = slider->orientation() == Qt::Horizontal
+                            ? slider->invertedAppearance() != (option.direction == Qt::RightToLeft)
+                            : !slider->invertedAppearance();
+    option.direction = Qt::LeftToRight; // upsideDown holds it
+    option.sliderPosition = slider->sliderPosition();
+    option.sliderValue = slider->value();
+    option.singleStep = slider->singleStep();
+    option.pageStep = slider->pageStep();
+    if (slider->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
+                                           slider);
+}
+
 FocusRing::FocusRing(QWidget *window) : QWidget(window)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -57,6 +87,7 @@ void FocusRing::follow(QWidget *now)
     if (m_target)
         m_target->removeEventFilter(this);
     parentWidget()->removeEventFilter(this);
+    disconnect(m_knob_moves);
     m_target = nullptr;
     if (!now || now->window() != parentWidget() || !now->property(RING_RADIUS).isValid()) {
         hide();
@@ -66,6 +97,9 @@ void FocusRing::follow(QWidget *now)
     // The control or the window moving or resizing takes the ring along.
     m_target->installEventFilter(this);
     parentWidget()->installEventFilter(this);
+    // A slider's knob moving takes it along too.
+    if (auto *slider = qobject_cast<QSlider *>(now))
+        m_knob_moves = connect(slider, &QSlider::valueChanged, this, &FocusRing::place);
     place();
     show();
     raise();
@@ -73,8 +107,9 @@ void FocusRing::follow(QWidget *now)
 
 void FocusRing::place()
 {
-    const int margin = RING_GAP + RING_WIDTH;
-    setGeometry(QRect(m_target->mapTo(parentWidget(), QPoint(0, 0)), m_target->size())
+    const int margin = FOCUS_RING_GAP + FOCUS_RING_WIDTH;
+    setGeometry(focus_ring_outline(m_target)
+                    .translated(m_target->mapTo(parentWidget(), QPoint(0, 0)))
                     .adjusted(-margin, -margin, margin, margin));
     update();
 }
@@ -95,9 +130,9 @@ void FocusRing::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(theme::TEAL_DARK, RING_WIDTH));
+    painter.setPen(QPen(theme::FOCUS_RING, FOCUS_RING_WIDTH));
     painter.setBrush(Qt::NoBrush);
-    const qreal half = RING_WIDTH / 2.0;
-    const qreal radius = m_target->property(RING_RADIUS).toInt() + RING_GAP + half;
+    const qreal half = FOCUS_RING_WIDTH / 2.0;
+    const qreal radius = m_target->property(RING_RADIUS).toInt() + FOCUS_RING_GAP + half;
     painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), radius, radius);
 }

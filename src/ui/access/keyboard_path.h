@@ -11,7 +11,12 @@
 
 #include <QList>
 #include <QPointer>
+#include <QRect>
 #include <QWidget>
+
+/// The ring's stroke, and the gap between it and the outline it follows.
+inline constexpr int FOCUS_RING_WIDTH = 3;
+inline constexpr int FOCUS_RING_GAP = 2;
 
 /// Makes `control` a stop of the keyboard path: it takes the focus from Tab (never from a
 /// click), and wears the focus ring with corners of `radius` while it has it.
@@ -25,8 +30,14 @@ void set_reading_order(const QList<QWidget *> &stops);
 /// from a click.
 void focus_on_arrival(QWidget *target);
 
-/// A ring in the palette's dark teal around the keyboard stop of its window that has the focus.
-/// Painted over the window, so the control itself is drawn exactly as without it.
+/// The outline, in `control`'s own coordinates, that its focus ring follows at FOCUS_RING_GAP
+/// outside: a slider's knob, any other control's whole box (whose corners the ring rounds with
+/// the control's radius).
+QRect focus_ring_outline(const QWidget *control);
+
+/// A ring in theme::FOCUS_RING along the outline of the keyboard stop of its window that has
+/// the focus. Painted over the window, outside the outline, so the control itself, its label
+/// included, is drawn exactly as without it.
 class FocusRing : public QWidget {
     Q_OBJECT
   public:
@@ -41,4 +52,5 @@ class FocusRing : public QWidget {
     void place();
 
     QPointer<QWidget> m_target;
+    QMetaObject::Connection m_knob_moves;
 };

@@ -7,6 +7,7 @@
 #include "widgets.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextLayout>
+#include <QToolTip>
 
 AnswerButton::AnswerButton(const QString &letter, const QString &answer, QWidget *parent)
     : QPushButton(literal_button_text(answer_prefix(letter) + answer), parent), m_letter(letter),
@@ -32,6 +34,17 @@ void AnswerButton::set_fit(const AnswerFit &fit)
 void AnswerButton::keyPressEvent(QKeyEvent *event)
 {
     event->ignore();
+}
+
+bool AnswerButton::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+        // The toolkit shows a plain tooltip on one line, as wide as the text.
+        const auto *help = static_cast<QHelpEvent *>(event);
+        QToolTip::showText(help->globalPos(), wrapped_tooltip(toolTip(), QToolTip::font()), this);
+        return true;
+    }
+    return QPushButton::event(event);
 }
 
 void AnswerButton::paintEvent(QPaintEvent *event)

@@ -35,6 +35,8 @@ class AnswerButton : public QPushButton {
     /// Answers are chosen by their letter or number, which the window takes: every key passes
     /// on from a focused answer, there to be read; Space and Enter do not choose it.
     void keyPressEvent(QKeyEvent *event) override;
+    /// A shortened answer's tooltip shows the whole answer in lines of a readable width.
+    bool event(QEvent *event) override;
 
   private:
     QString m_letter;

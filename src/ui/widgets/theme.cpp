@@ -73,9 +73,12 @@ void apply_light_theme(QApplication &app)
 QString application_stylesheet()
 {
     // Selectors on object names and the "outcome" property of answer buttons; colours and
-    // radii only. Fonts and sizes are set on the widgets themselves.
+    // radii only. Fonts and sizes are set on the widgets themselves. No control draws the
+    // style's own focus mark ("outline: none"), a see-through box over the whole control: the
+    // focus ring goes round the control instead (keyboard_path.h).
     const QString filled_button = QStringLiteral(
-        "QPushButton#%1 { background: %2; color: %3; border: none; border-radius: %4px; }"
+        "QPushButton#%1 { background: %2; color: %3; border: none; border-radius: %4px;"
+        " outline: none; }"
         "QPushButton#%1:hover { background: %5; }");
     QString sheet;
     for (const ButtonLook *look : {&START_TRAINING_BUTTON, &START_NEW_SESSION_BUTTON,
@@ -85,7 +88,7 @@ QString application_stylesheet()
 
     const QString answer = QStringLiteral("QPushButton[outcome=\"%1\"] { background: %2; color: "
                                           "%3; border: none; border-radius: 12px;"
-                                          " text-align: left; padding: 0px; }"
+                                          " text-align: left; padding: 0px; outline: none; }"
                                           "QPushButton[outcome=\"%1\"]:hover { background: %4; }");
     sheet += answer.arg(QStringLiteral("idle"), hex(BADGE_GREY), hex(TEXT_DARK), hex(ANSWER_HOVER));
     sheet += answer.arg(QStringLiteral("correct"), hex(GREEN), hex(WHITE), hex(GREEN));
@@ -96,18 +99,19 @@ QString application_stylesheet()
 
     // The filled and the empty part of the track meet under the knob with square ends, so no
     // rounded corner of theirs shows beside the knob's round ends.
-    sheet += QStringLiteral(
-                 "QSlider#masterySlider { min-height: 18px; background: transparent; }"
-                 "QSlider#masterySlider::groove:horizontal { height: 18px; border-radius: 9px;"
-                 " background: %1; }"
-                 "QSlider#masterySlider::sub-page:horizontal { border-top-left-radius: 9px;"
-                 " border-bottom-left-radius: 9px; background: %2; }"
-                 "QSlider#masterySlider::add-page:horizontal { border-top-right-radius: 9px;"
-                 " border-bottom-right-radius: 9px; background: %1; }"
-                 "QSlider#masterySlider::handle:horizontal { width: 24px; margin: 0px;"
-                 " border-radius: 9px; background: %2; }"
-                 "QSlider#masterySlider::handle:horizontal:hover { background: %3; }")
-                 .arg(hex(CARD_BORDER), hex(TEAL), hex(TEAL_DARK));
+    sheet +=
+        QStringLiteral(
+            "QSlider#masterySlider { min-height: 18px; background: transparent; outline: none; }"
+            "QSlider#masterySlider::groove:horizontal { height: 18px; border-radius: 9px;"
+            " background: %1; }"
+            "QSlider#masterySlider::sub-page:horizontal { border-top-left-radius: 9px;"
+            " border-bottom-left-radius: 9px; background: %2; }"
+            "QSlider#masterySlider::add-page:horizontal { border-top-right-radius: 9px;"
+            " border-bottom-right-radius: 9px; background: %1; }"
+            "QSlider#masterySlider::handle:horizontal { width: 24px; margin: 0px;"
+            " border-radius: 9px; background: %2; }"
+            "QSlider#masterySlider::handle:horizontal:hover { background: %3; }")
+            .arg(hex(CARD_BORDER), hex(TEAL), hex(TEAL_DARK));
     return sheet;
 }
 

@@ -36,6 +36,9 @@ inline const QColor BADGE_GREY{0xf3, 0xf4, 0xf6};     // idle answer buttons, pl
 inline const QColor ANSWER_HOVER{0xe5, 0xe7, 0xeb};   // idle answer button under the pointer
 inline const QColor ANSWER_MUTED{0xee, 0xf0, 0xf3};   // buttons greyed out after an answer
 inline const QColor PROGRESS_TRACK{0xe9, 0xec, 0xef}; // unfilled part of the progress bar
+// The keyboard's focus ring: at least 3:1 against every control it goes round (3.5:1 against
+// the teal, 4.7:1 against the gold) and against the window and cards behind it.
+inline const QColor FOCUS_RING{0x00, 0x00, 0x00};
 
 /// A filled push button's whole look: the stylesheet selects it by object name, the factory
 /// (make_button) gives it its font and size. Pills are fully round: their radius is half their

@@ -122,6 +122,14 @@ void set_text_color(QWidget *widget, const QColor &color);
 /// `text` with every '&' doubled, so a button shows it instead of taking a shortcut.
 QString literal_button_text(const QString &text);
 
+/// The widest line of a tooltip, in pixels: a long text wraps there.
+inline constexpr int TOOLTIP_LINE_WIDTH = 480;
+
+/// `text` as a tooltip shows it whole and literally: broken into lines of at most `width`
+/// pixels in `font`, at word boundaries where it can be, and marked up so that no character of
+/// it is taken for markup and each line stays as broken.
+QString wrapped_tooltip(const QString &text, const QFont &font, int width = TOOLTIP_LINE_WIDTH);
+
 /// Takes a finished screen or popup out of the widget tree at once and deletes it once control
 /// is back in the event loop: the click or key that led here may still be inside its widgets.
 void dispose(QWidget *widget);
