@@ -155,6 +155,11 @@ run_autopkgtest() {
   for file in /etc/subuid /etc/subgid; do
     grep -q '^root:' "$file" 2>/dev/null || echo 'root:1000000:65536' >>"$file"
   done
+  # The unshare server needs a user namespace. The kernel refuses one inside a chroot (a root
+  # that is not its mount namespace's own), and the server then waits for ever; a container or
+  # a machine has one.
+  timeout 60 unshare --map-auto --map-root-user true ||
+    die "no user namespace can be made here, which autopkgtest's unshare server needs (inside a chroot the kernel refuses one: run it in a container or on the machine)"
   rm -rf "$out"
   local status=0
   # autopkgtest's unshare server unpacks the tarball into a namespace of its own; its network
