@@ -107,6 +107,9 @@ prepare() {
   mount_system
   mkdir -p "$root/tmp/setup"
   cp "$repo/scripts/setup-deps.sh" "$root/tmp/setup/"
+  # A run stopped while it installed (a failed stage ends the preparation beside it) leaves
+  # dpkg interrupted, and apt refuses to go on until it is finished.
+  in_root dpkg --configure -a
   in_root bash /tmp/setup/setup-deps.sh
   unmount_all
 }
