@@ -48,6 +48,11 @@ class Desktop {
         m_env.insert(QStringLiteral("DISPLAY"),
                      u':' + QString::fromLatin1(m_server.readLine()).trimmed());
         m_env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        if (!QTest::qWaitFor([this] { return status(QStringLiteral("xprop"), {"-root"}) == 0; },
+                             10000)) {
+            qWarning("Xvfb does not answer on %s", qPrintable(m_env.value("DISPLAY")));
+            return false;
+        }
         // The panel: a window along the bottom that reserves its strip (a strut). Opened
         // before the window manager, which takes over the windows already there as it starts.
         start_process(m_panel, QStringLiteral("xmessage"),
@@ -92,9 +97,15 @@ class Desktop {
 
     ~Desktop()
     {
+        // Each process is gone before the next: the next row's server is likely to take this
+        // one's display number as soon as its lock file is gone, and its clients would reach
+        // this server, still closing, through the socket it has not yet closed.
         for (QProcess *process : {&m_program, &m_panel, &m_window_manager, &m_server}) {
             process->terminate();
-            process->waitForFinished(3000);
+            if (!process->waitForFinished(10000)) {
+                process->kill();
+                process->waitForFinished();
+            }
         }
     }
 
