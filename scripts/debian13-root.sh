@@ -9,12 +9,17 @@
 #     ./scripts/debian13-root.sh prepare        # make or update the root and its packages
 #     ./scripts/debian13-root.sh run CMD...     # run CMD in a copy of the tree inside the root
 #
-# QUORVIA_DEBIAN13_ROOT names the root (default /var/cache/quorvia/debian13-root). Every mount
-# and every process this script starts inside the root is undone and ended when it returns,
-# on failure and on a signal too.
+# QUORVIA_DEBIAN13_ROOT names the root (default /var/cache/quorvia/debian13-root);
+# QUORVIA_DEBIAN13_SETUP the script of the tree that installs its packages (default
+# scripts/setup-deps.sh); QUORVIA_DEBIAN13_BINDS folders of the machine, separated by spaces,
+# that appear at the same path inside the root while it is entered (the Windows build's root
+# keeps its Qt outside, scripts/build-windows.sh). Every mount and every process this script
+# starts inside the root is undone and ended when it returns, on failure and on a signal too.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 root=${QUORVIA_DEBIAN13_ROOT:-/var/cache/quorvia/debian13-root}
+setup=${QUORVIA_DEBIAN13_SETUP:-scripts/setup-deps.sh}
+read -r -a binds <<<"${QUORVIA_DEBIAN13_BINDS:-}"
 # The copy of the tree inside the root; its build folders are kept between runs.
 tree=/work/quorvia
 
@@ -80,6 +85,11 @@ mount_system() {
     mount --bind "/$dir" "$root/$dir"
     mounted+=("$root/$dir")
   done
+  for dir in "${binds[@]}"; do
+    mkdir -p "$dir" "$root$dir"
+    mount --bind "$dir" "$root$dir"
+    mounted+=("$root$dir")
+  done
   cp -L /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 }
 
@@ -106,11 +116,11 @@ prepare() {
   fi
   mount_system
   mkdir -p "$root/tmp/setup"
-  cp "$repo/scripts/setup-deps.sh" "$root/tmp/setup/"
+  cp "$repo/$setup" "$root/tmp/setup/"
   # A run stopped while it installed (a failed stage ends the preparation beside it) leaves
   # dpkg interrupted, and apt refuses to go on until it is finished.
   in_root dpkg --configure -a
-  in_root bash /tmp/setup/setup-deps.sh
+  in_root bash "/tmp/setup/$(basename "$setup")"
   unmount_all
 }
 
