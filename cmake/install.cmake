@@ -10,6 +10,10 @@
 # changelog in Debian's formats go only into CPack's package (share/doc/quorvia): a distribution
 # writes its own, from debian/ for Debian, and the news of a release are in the AppStream
 # metadata's <releases>.
+if(WIN32)
+  include(${PROJECT_SOURCE_DIR}/src/platform/windows_install.cmake)
+  return()
+endif()
 include(GNUInstallDirs)
 
 # packaging/screenshots/ is published under this address, where software centres and catalogue

@@ -15,6 +15,7 @@
 #include "question_preview.h"
 #include "screen_lint.h"
 #include "show_correct.h"
+#include "standard_streams.h"
 #include "theme.h"
 #include "toolkit_notices.h"
 
@@ -624,5 +625,6 @@ int carry_out(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    use_binary_standard_streams();
     return carry_out(argc, argv);
 }

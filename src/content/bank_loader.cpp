@@ -9,6 +9,7 @@
 #include "bank_file.h"
 #include "base64.h"
 #include "csv_reader.h"
+#include "file_reading.h"
 #include "huge_pages.h"
 #include "json_bank_reader.h"
 #include "nearest_name.h"
@@ -23,13 +24,7 @@
 #include <QFileInfo>
 
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <numeric>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -125,20 +120,6 @@ QString header_hint(const QStringList &names, const QString &missing)
     return {};
 }
 
-// The system's description of an error number in English, as the C locale words it, whatever
-// the user's language: every other word of a bank message is English, and the bank tool's
-// output must read the same everywhere.
-QString system_reason(int error)
-{
-    const char *text = strerrordesc_np(error);
-    return text ? QString::fromLatin1(text) : QStringLiteral("error %1").arg(error);
-}
-
-struct FileCloser {
-    int fd;
-    ~FileCloser() { ::close(fd); }
-};
-
 } // namespace
 
 int line_of_offset(QByteArrayView bytes, qsizetype offset)
@@ -175,48 +156,20 @@ QString csv_header_fault(const QString &origin, const QStringList &names, const 
 QByteArray read_bank_file(const QString &path, const QString &looked_in)
 {
     const auto failure = [&path](const QString &what, int error) {
-        return BankError(QStringLiteral("%1: %2: %3").arg(path, what, system_reason(error)));
+        return BankError(QStringLiteral("%1: %2: %3")
+                             .arg(QDir::toNativeSeparators(path), what, system_reason(error)));
     };
     const QString cannot_open = looked_in.isEmpty()
                                     ? QStringLiteral("cannot open")
                                     : QStringLiteral("cannot open (looked in %1)").arg(looked_in);
 
-    // Read with the system's calls, not QFile, to keep the error number: QFile words the reason
-    // in the user's language, in the middle of an English message.
-    const QByteArray native_path = QFile::encodeName(path);
-    int fd;
-    do {
-        fd = ::open(native_path.constData(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        throw failure(cannot_open, errno);
-    const FileCloser closer{fd};
-    struct stat info;
-    if (::fstat(fd, &info) != 0)
-        throw failure(cannot_open, errno);
-    if (S_ISDIR(info.st_mode))
-        throw failure(cannot_open, EISDIR);
-
-    // One read fills a regular file's buffer; the spare byte lets the end show without growing.
-    QByteArray bytes(S_ISREG(info.st_mode) ? qsizetype(info.st_size) + 1 : 64 * 1024,
-                     Qt::Uninitialized);
-    qsizetype size = 0;
-    for (;;) {
-        if (size == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const ssize_t got =
-            ::read(fd, bytes.data() + size, static_cast<std::size_t>(bytes.size() - size));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw failure(QStringLiteral("cannot read"), errno);
-        }
-        if (got == 0)
-            break;
-        size += got;
+    auto read = read_whole_file(path);
+    if (const auto *failed = std::get_if<FileReadFailure>(&read)) {
+        throw failure(failed->step == FileReadFailure::Step::Open ? cannot_open
+                                                                  : QStringLiteral("cannot read"),
+                      failed->error);
     }
-    bytes.truncate(size);
-    return bytes;
+    return std::get<QByteArray>(std::move(read));
 }
 
 QuestionBank load_embedded_bank(QByteArrayView base64_text, const QString &origin)
@@ -342,7 +295,7 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin,
 
 QuestionBank load_csv_file(const QString &path)
 {
-    return parse_csv_bank(read_bank_file(path), path);
+    return parse_csv_bank(read_bank_file(path), QDir::toNativeSeparators(path));
 }
 
 BankForm bank_form_of(const QString &path)
@@ -357,15 +310,17 @@ BankForm bank_form_of(const QString &path)
 LocatedBank load_bank_file(const QString &path)
 {
     LocatedBank loaded{{}, {}, QStringLiteral("line")};
+    // Messages write every path in the platform's one style, however it was typed.
+    const QString origin = QDir::toNativeSeparators(path);
     switch (bank_form_of(path)) {
     case BankForm::Csv:
-        loaded.bank = parse_csv_bank(read_bank_file(path), path, &loaded.entry_lines);
+        loaded.bank = parse_csv_bank(read_bank_file(path), origin, &loaded.entry_lines);
         break;
     case BankForm::Json:
-        loaded.bank = load_json_bank(read_bank_file(path), path, &loaded.entry_lines);
+        loaded.bank = load_json_bank(read_bank_file(path), origin, &loaded.entry_lines);
         break;
     case BankForm::Embedded:
-        loaded.bank = load_embedded_bank(read_bank_file(path), path);
+        loaded.bank = load_embedded_bank(read_bank_file(path), origin);
         loaded.entry_lines.resize(loaded.bank.size());
         std::iota(loaded.entry_lines.begin(), loaded.entry_lines.end(), 1);
         loaded.place = QStringLiteral("entry");

@@ -24,5 +24,5 @@ QuestionBank load_questions()
     const QString looked_in =
         QStringLiteral("%1 and %2")
             .arg(QDir::toNativeSeparators(program_dir), QDir::toNativeSeparators(working_dir));
-    return parse_csv_bank(read_bank_file(path, looked_in), path);
+    return parse_csv_bank(read_bank_file(path, looked_in), QDir::toNativeSeparators(path));
 }

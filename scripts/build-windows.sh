@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 TALUVE online Academy
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Windows x86-64 build, made on Debian: the program and the bank tool cross-built with
+# MinGW-w64 against a Qt for Windows built from Debian's own source package, inside a Debian 13
+# root of its own.
+#
+#     sudo ./scripts/build-windows.sh OUT_DIR
+#
+# Everything comes from Debian 13's archive: MinGW-w64 12 (GCC 14), Qt 6.8's host tools, Wine 10,
+# NSIS. Three things are made once per machine and kept outside the checkout, under
+# QUORVIA_CACHE (default /var/cache/quorvia):
+#   windows-root/        the Debian 13 root (scripts/debian13-root.sh with the packages of
+#                        scripts/setup-windows-deps.sh): 2.9 GB, about a minute from a near mirror
+#   windows-qt/VERSION   Qt for Windows (scripts/windows-qt.sh), with its stamp, lock and log
+#   the build folder     build-windows/ in the root's copy of the tree, kept between runs
+# The Debian 13 root the test command uses is not touched.
+set -euo pipefail
+repo=$(cd "$(dirname "$0")/.." && pwd)
+cache=${QUORVIA_CACHE:-/var/cache/quorvia}
+
+die() {
+  echo "build-windows: $*" >&2
+  exit 1
+}
+
+# Inside the root, in its copy of the tree: Qt, then the project.
+in_root() {
+  local qt_cache=$1 out=$2 qt build=build-windows
+  cd "$repo"
+  qt=$(bash scripts/windows-qt.sh "$qt_cache")
+  # Qt's own toolchain file finds the Qt for Windows and Debian's host tools, and chains to the
+  # project's MinGW one.
+  cmake -G Ninja -S . -B "$build" \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="${QUORVIA_WINDOWS_TESTS:-OFF}" >/dev/null
+  cmake --build "$build" -j"$(nproc)"
+  (cd "$build" && cpack -G "NSIS;ZIP" >/dev/null)
+  cp "$build"/quorvia-*-win64-setup.exe "$build"/quorvia-*-win64.zip "$out/"
+  ls -l "$out"
+}
+
+if [ "${1:-}" = --in-root ]; then
+  in_root "$2" "$3"
+  exit
+fi
+
+[ $# -eq 1 ] || die "usage: $0 OUT_DIR"
+[ "$(id -u)" -eq 0 ] || die "making and entering the build's root needs root (run with sudo)"
+out=$(realpath -m "$1")
+mkdir -p "$out" "$cache/windows-qt"
+export QUORVIA_DEBIAN13_ROOT=${QUORVIA_WINDOWS_ROOT:-$cache/windows-root}
+export QUORVIA_DEBIAN13_SETUP=scripts/setup-windows-deps.sh
+export QUORVIA_DEBIAN13_BINDS="$cache/windows-qt $out"
+bash "$repo/scripts/debian13-root.sh" prepare
+bash "$repo/scripts/debian13-root.sh" run bash scripts/build-windows.sh --in-root "$cache/windows-qt" "$out"
