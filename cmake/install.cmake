@@ -10,10 +10,6 @@
 # changelog in Debian's formats go only into CPack's package (share/doc/quorvia): a distribution
 # writes its own, from debian/ for Debian, and the news of a release are in the AppStream
 # metadata's <releases>.
-if(WIN32)
-  include(${PROJECT_SOURCE_DIR}/src/platform/windows_install.cmake)
-  return()
-endif()
 include(GNUInstallDirs)
 
 # packaging/screenshots/ is published under this address, where software centres and catalogue
@@ -47,6 +43,13 @@ add_custom_command(
   COMMENT "Scaling the icon to the menu sizes"
   VERBATIM)
 add_custom_target(quorvia-icons ALL DEPENDS ${scaled_icons})
+
+# Windows: the executables' icon and version resources, the installer and the zip instead of
+# the rest, which is for a Linux desktop.
+if(WIN32)
+  include(${PROJECT_SOURCE_DIR}/src/platform/windows_package.cmake)
+  return()
+endif()
 
 # The metadata carries the website and the screenshots' address, both build settings, and the
 # version.

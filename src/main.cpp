@@ -5,11 +5,10 @@
 #include "bank_error.h"
 #include "font_warm_up.h"
 #include "quorvia_app.h"
+#include "startup_error.h"
 #include "toolkit_notices.h"
 
 #include <QApplication>
-
-#include <cstdio>
 
 namespace {
 
@@ -23,7 +22,7 @@ int run_window(FontWarmUp &fonts)
         window.show();
         return QApplication::exec();
     } catch (const BankError &error) {
-        std::fprintf(stderr, "quorvia: %s\n", error.what());
+        report_startup_error(error.message());
         return 1;
     }
 }

@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 TALUVE online Academy
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Telling the user why the program cannot start (a bank that cannot be loaded).
+#pragma once
+
+#include <QString>
+
+/// Writes "quorvia: MESSAGE" on standard error. On Windows, whose programs started from a menu
+/// have no visible standard error, the message is also shown in a message box, and this
+/// returns once the user has closed it.
+void report_startup_error(const QString &message);
