@@ -16,6 +16,10 @@
 #   windows-qt/VERSION   Qt for Windows (scripts/windows-qt.sh), with its stamp, lock and log
 #   the build folder     build-windows/ in the root's copy of the tree, kept between runs
 # The Debian 13 root the test command uses is not touched.
+#
+# Code signing: QUORVIA_SIGN_PKCS12 names a code-signing certificate with its key (PKCS#12),
+# QUORVIA_SIGN_PASSWORD_FILE a file holding its password. With them the program, the bank tool,
+# the installer and its uninstaller are signed (osslsigncode); without them all are unsigned.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cache=${QUORVIA_CACHE:-/var/cache/quorvia}
@@ -27,7 +31,7 @@ die() {
 
 # Inside the root, in its copy of the tree: Qt, then the project.
 in_root() {
-  local qt_cache=$1 out=$2 qt build=build-windows
+  local qt_cache=$1 out=$2 p12=${3:-} password_file=${4:-} qt build=build-windows
   cd "$repo"
   qt=$(bash scripts/windows-qt.sh "$qt_cache")
   # Qt's own toolchain file finds the Qt for Windows and Debian's host tools, and chains to the
@@ -35,7 +39,8 @@ in_root() {
   cmake -G Ninja -S . -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="${QUORVIA_WINDOWS_TESTS:-OFF}" >/dev/null
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="${QUORVIA_WINDOWS_TESTS:-OFF}" \
+    -DQUORVIA_SIGN_PKCS12="$p12" -DQUORVIA_SIGN_PASSWORD_FILE="$password_file" >/dev/null
   cmake --build "$build" -j"$(nproc)"
   (cd "$build" && cpack -G "NSIS;ZIP" >/dev/null)
   cp "$build"/quorvia-*-win64-setup.exe "$build"/quorvia-*-win64.zip "$out/"
@@ -43,7 +48,8 @@ in_root() {
 }
 
 if [ "${1:-}" = --in-root ]; then
-  in_root "$2" "$3"
+  shift
+  in_root "$@"
   exit
 fi
 
@@ -54,5 +60,15 @@ mkdir -p "$out" "$cache/windows-qt"
 export QUORVIA_DEBIAN13_ROOT=${QUORVIA_WINDOWS_ROOT:-$cache/windows-root}
 export QUORVIA_DEBIAN13_SETUP=scripts/setup-windows-deps.sh
 export QUORVIA_DEBIAN13_BINDS="$cache/windows-qt $out"
+signing=()
+if [ -n "${QUORVIA_SIGN_PKCS12:-}" ]; then
+  p12=$(realpath "$QUORVIA_SIGN_PKCS12")
+  password_file=$(realpath "${QUORVIA_SIGN_PASSWORD_FILE:?QUORVIA_SIGN_PKCS12 needs QUORVIA_SIGN_PASSWORD_FILE}")
+  [ -f "$p12" ] && [ -f "$password_file" ] || die "no such certificate or password file"
+  # Each at the same path inside the root.
+  QUORVIA_DEBIAN13_BINDS+=" $(dirname "$p12") $(dirname "$password_file")"
+  signing=("$p12" "$password_file")
+fi
 bash "$repo/scripts/debian13-root.sh" prepare
-bash "$repo/scripts/debian13-root.sh" run bash scripts/build-windows.sh --in-root "$cache/windows-qt" "$out"
+bash "$repo/scripts/debian13-root.sh" run bash scripts/build-windows.sh --in-root "$cache/windows-qt" "$out" \
+  "${signing[@]}"

@@ -94,6 +94,32 @@ install(CODE [[
   endforeach()
 ]])
 
+# A 64-bit program, and a 64-bit installer (NSIS's amd64 stubs, which Debian's nsis ships): it
+# sees the 64-bit registry and Program Files as they are, and it runs where only 64-bit programs
+# can, as under this build's Wine, which has no 32-bit part.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+
+# Code signing: with a deployer's certificate, the program and the bank tool (in the installer
+# and the zip), the installer and its uninstaller are signed; without one, all are unsigned and
+# Windows warns before it runs the installer.
+set(QUORVIA_SIGN_PKCS12 "" CACHE FILEPATH
+    "Code-signing certificate and key (PKCS#12) for the Windows executables; empty: unsigned")
+set(QUORVIA_SIGN_PASSWORD_FILE "" CACHE FILEPATH "A file holding QUORVIA_SIGN_PKCS12's password")
+if(QUORVIA_SIGN_PKCS12)
+  find_program(QUORVIA_OSSLSIGNCODE osslsigncode REQUIRED)
+  set(quorvia_sign bash ${CMAKE_CURRENT_LIST_DIR}/windows-sign.sh ${QUORVIA_SIGN_PKCS12}
+      ${QUORVIA_SIGN_PASSWORD_FILE} ${QUORVIA_WEBSITE_URL})
+  list(JOIN quorvia_sign " " quorvia_sign_line)
+  # After CPack's strip, which install(TARGETS) above runs: stripping would drop a signature.
+  install(CODE "execute_process(COMMAND ${quorvia_sign_line}
+                  \${CMAKE_INSTALL_PREFIX}/quorvia.exe \${CMAKE_INSTALL_PREFIX}/quorvia-bank.exe
+                  COMMAND_ERROR_IS_FATAL ANY)")
+  # NSIS runs these on the installer it has written and on the uninstaller it is about to pack
+  # (%1, a path in the build folder; CPack's configuration would mangle quotes around it).
+  string(APPEND CPACK_NSIS_DEFINES "\n!finalize '${quorvia_sign_line} %1'"
+         "\n!uninstfinalize '${quorvia_sign_line} %1'")
+endif()
+
 set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME quorvia)
 set(CPACK_PACKAGE_VENDOR "TALUVE online Academy")
@@ -118,6 +144,5 @@ set(CPACK_NSIS_DISPLAY_NAME Quorvia)
 set(CPACK_NSIS_INSTALLED_ICON_NAME quorvia.exe)
 set(CPACK_NSIS_URL_INFO_ABOUT "${QUORVIA_WEBSITE_URL}")
 set(CPACK_NSIS_MANIFEST_DPI_AWARE ON)
-# A 64-bit program: under Program Files, not Program Files (x86).
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 include(CPack)
