@@ -6,7 +6,10 @@
 # MinGW-w64 against a Qt for Windows built from Debian's own source package, inside a Debian 13
 # root of its own.
 #
-#     sudo ./scripts/build-windows.sh OUT_DIR
+#     sudo ./scripts/build-windows.sh [--tests] OUT_DIR
+#
+# --tests also builds the unit, ui and bank-tool suites and runs them under Wine (CTest with
+# the build's Wine wrapper as the cross-compiling emulator), and the installer's test.
 #
 # Everything comes from Debian 13's archive: MinGW-w64 12 (GCC 14), Qt 6.8's host tools, Wine 10,
 # NSIS. Three things are made once per machine and kept outside the checkout, under
@@ -31,7 +34,7 @@ die() {
 
 # Inside the root, in its copy of the tree: Qt, then the project.
 in_root() {
-  local qt_cache=$1 out=$2 p12=${3:-} password_file=${4:-} qt build=build-windows
+  local tests=$1 qt_cache=$2 out=$3 p12=${4:-} password_file=${5:-} qt build=build-windows
   cd "$repo"
   qt=$(bash scripts/windows-qt.sh "$qt_cache")
   # Qt's own toolchain file finds the Qt for Windows and Debian's host tools, and chains to the
@@ -39,12 +42,22 @@ in_root() {
   cmake -G Ninja -S . -B "$build" \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$repo/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="${QUORVIA_WINDOWS_TESTS:-OFF}" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING="$tests" \
     -DQUORVIA_SIGN_PKCS12="$p12" -DQUORVIA_SIGN_PASSWORD_FILE="$password_file" >/dev/null
   cmake --build "$build" -j"$(nproc)"
   (cd "$build" && cpack -G "NSIS;ZIP" >/dev/null)
   cp "$build"/quorvia-*-win64-setup.exe "$build"/quorvia-*-win64.zip "$out/"
   ls -l "$out"
+  if [ "$tests" = ON ]; then
+    # The tests' windows run on an X server of their own, large enough for the largest window
+    # the tests open, with a window manager, as a Windows desktop has.
+    xvfb-run -a -s "-screen 0 2048x2048x24 -noreset" sh -c '
+      openbox & manager=$!
+      ctest --test-dir "$1" --output-on-failure -j"$(nproc)" --output-junit "$2/windows-tests.xml"
+      status=$?
+      kill $manager
+      exit $status' sh "$build" "$out"
+  fi
 }
 
 if [ "${1:-}" = --in-root ]; then
@@ -53,7 +66,12 @@ if [ "${1:-}" = --in-root ]; then
   exit
 fi
 
-[ $# -eq 1 ] || die "usage: $0 OUT_DIR"
+tests=OFF
+if [ "${1:-}" = --tests ]; then
+  tests=ON
+  shift
+fi
+[ $# -eq 1 ] || die "usage: $0 [--tests] OUT_DIR"
 [ "$(id -u)" -eq 0 ] || die "making and entering the build's root needs root (run with sudo)"
 out=$(realpath -m "$1")
 mkdir -p "$out" "$cache/windows-qt"
@@ -70,5 +88,5 @@ if [ -n "${QUORVIA_SIGN_PKCS12:-}" ]; then
   signing=("$p12" "$password_file")
 fi
 bash "$repo/scripts/debian13-root.sh" prepare
-bash "$repo/scripts/debian13-root.sh" run bash scripts/build-windows.sh --in-root "$cache/windows-qt" "$out" \
+bash "$repo/scripts/debian13-root.sh" run bash scripts/build-windows.sh --in-root "$tests" "$cache/windows-qt" "$out" \
   "${signing[@]}"

@@ -6,8 +6,9 @@
 # (scripts/build-windows.sh): the MinGW-w64 cross compiler, Qt's own host tools (the cross-built
 # Qt and the project run Debian's moc, rcc, uic and syncqt), Wine to run the cross-built tools and
 # tests, an X server to run the program in and ImageMagick to grab its screens, NSIS and the
-# code-signing tool, the font the program carries and the metric twins of Windows' fonts for a
-# Windows-like font set under Wine. It also adds a deb-src entry beside the deb one, for Qt's
+# code-signing tool, the font the program carries, the fallback font for the scripts it lacks
+# that the tests expect (as on Linux), and the metric twins of Windows' fonts for a Windows-like
+# font set under Wine. It also adds a deb-src entry beside the deb one, for Qt's
 # source package. Idempotent.
 set -euo pipefail
 
@@ -18,7 +19,7 @@ packages=(
   wine wine64
   xvfb xauth xdotool openbox x11-utils imagemagick
   nsis osslsigncode openssl
-  fonts-dejavu-core fonts-liberation fontconfig
+  fonts-dejavu-core fonts-liberation fonts-wqy-microhei fontconfig
 )
 
 sources=/etc/apt/sources.list

@@ -5,6 +5,7 @@
 #include "bank_error.h"
 #include "font_warm_up.h"
 #include "quorvia_app.h"
+#include "standard_streams.h"
 #include "startup_error.h"
 #include "toolkit_notices.h"
 
@@ -33,6 +34,7 @@ int main(int argc, char **argv)
 {
     // The program takes no options: Qt sees only the program name.
     int qt_argc = argc > 0 ? 1 : 0;
+    use_binary_standard_streams(); // a message reads the same as the bank tool's
     drop_toolkit_notices();
     QApplication app(qt_argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVIA_APP_ID)); // the Wayland app_id

@@ -10,6 +10,9 @@
 #include "bank_json.h"
 #include "bank_lint.h"
 #include "bank_loader.h"
+#include "drawing_platform.h"
+#include "files.h"
+#include "font_warm_up.h"
 #include "generated_file.h"
 #include "nearest_name.h"
 #include "question_preview.h"
@@ -244,7 +247,9 @@ QByteArray embedded_source(const QByteArray &base64, const QString &input_name)
 void write_or_fail(const std::optional<QString> &failure, const QString &path)
 {
     if (failure)
-        throw BankError(QStringLiteral("%1: cannot write: %2").arg(path, *failure));
+        throw BankError(
+            QStringLiteral("%1: cannot write: %2")
+                .arg(QDir::toNativeSeparators(path), write_failure_reason(path, *failure)));
 }
 
 // "300 questions: A 63, B 166, C 71", or "1 question: ..."
@@ -595,21 +600,23 @@ int carry_out(int argc, char **argv)
         return write_stdout(command_help(*command)) ? 0 : 1;
 
     // The build runs this tool where there may be no display, so only the commands that draw
-    // the question screen make an application, a widget one, and always on the offscreen
-    // platform: it needs no display, and its scale of 1 draws the window at its size in pixels
-    // whatever the desktop's scale. The application switches the C library to the user's
+    // the question screen make an application, a widget one, on a platform that needs no
+    // display and draws the window at its size in pixels whatever the desktop's scale
+    // (drawing_platform.h). The application switches the C library to the user's
     // locale; the tool switches it back, so its output and its wording of file errors are the
     // same on every machine. Qt sees only the program name.
     int qt_argc = argc > 0 ? 1 : 0;
     std::unique_ptr<QApplication> app;
     try {
         check_arguments(*command, arguments);
+        // The tool's messages write paths in the platform's one style, however they were typed.
+        for (QString &argument : arguments)
+            argument = QDir::toNativeSeparators(argument);
         if (draws_screen(name)) {
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-            qunsetenv("QT_SCALE_FACTOR");
-            qunsetenv("QT_SCREEN_SCALE_FACTORS");
+            choose_drawing_platform();
             drop_toolkit_notices();
             app = std::make_unique<QApplication>(qt_argc, argv);
+            load_carried_fonts();
             std::setlocale(LC_ALL, "C");
         }
         return run(*command, arguments);

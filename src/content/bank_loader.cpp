@@ -9,7 +9,7 @@
 #include "bank_file.h"
 #include "base64.h"
 #include "csv_reader.h"
-#include "file_reading.h"
+#include "files.h"
 #include "huge_pages.h"
 #include "json_bank_reader.h"
 #include "nearest_name.h"

@@ -28,3 +28,8 @@ class FontWarmUp {
   private:
     std::thread m_thread;
 };
+
+/// Makes the window's font, DejaVu Sans, available to the application where the system lacks it
+/// (Windows: from the fonts/ folder the program carries); call it once the application object
+/// exists. The program's FontWarmUp does it; the bank tool calls it before it draws.
+void load_carried_fonts();

@@ -26,3 +26,6 @@ void FontWarmUp::finish()
     if (m_thread.joinable())
         m_thread.join();
 }
+
+// A Linux system has the font: the package depends on fonts-dejavu-core.
+void load_carried_fonts() {}

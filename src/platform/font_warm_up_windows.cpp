@@ -13,6 +13,11 @@
 
 FontWarmUp::FontWarmUp()
 {
+    load_carried_fonts();
+}
+
+void load_carried_fonts()
+{
     // The family the carried files hold.
     if (QFontDatabase::hasFamily(QStringLiteral("DejaVu Sans")))
         return;

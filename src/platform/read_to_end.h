@@ -4,7 +4,7 @@
 // The read loop that each platform's file reading shares, around its own read call.
 #pragma once
 
-#include "file_reading.h"
+#include "files.h"
 
 #include <cerrno>
 

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-/// Writes "quorvia: MESSAGE" on standard error. On Windows, whose programs started from a menu
-/// have no visible standard error, the message is also shown in a message box, and this
+/// Writes "quorvia: MESSAGE" on standard error. On Windows, where a program started from the
+/// Start menu has no standard error, the message is shown in a message box instead, and this
 /// returns once the user has closed it.
 void report_startup_error(const QString &message);

@@ -33,6 +33,18 @@ if(CMAKE_CROSSCOMPILING AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
   list(REMOVE_DUPLICATES dll_dirs)
   list(JOIN dll_dirs ";" QUORVIA_WINE_DLL_PATH)
   set(QUORVIA_WINEPREFIX ${CMAKE_BINARY_DIR}/wine)
+  # The fonts the offscreen platform is given under Wine: the carried DejaVu Sans and, where
+  # installed, the fallback font the Linux suites have for the scripts DejaVu Sans lacks.
+  set(QUORVIA_CARRIED_FONT_DIR ${CMAKE_BINARY_DIR}/wine-fonts)
+  file(MAKE_DIRECTORY ${QUORVIA_CARRIED_FONT_DIR})
+  foreach(font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+               /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf
+               /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)
+    if(EXISTS ${font})
+      get_filename_component(name ${font} NAME)
+      file(CREATE_LINK ${font} ${QUORVIA_CARRIED_FONT_DIR}/${name} SYMBOLIC)
+    endif()
+  endforeach()
   configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run @ONLY
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                                   WORLD_READ WORLD_EXECUTE)

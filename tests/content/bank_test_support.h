@@ -7,6 +7,7 @@
 #include "question.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QString>
 #include <QTest>
@@ -50,9 +51,12 @@ inline QuestionBank sample_bank()
     };
 }
 
+/// A fixture's path in the platform's style, as the loaders and the bank tool write paths in
+/// their messages.
 inline QString fixture_path(const char *name)
 {
-    return QStringLiteral(QUORVIA_FIXTURES_DIR "/") + QLatin1StringView(name);
+    return QDir::toNativeSeparators(QStringLiteral(QUORVIA_FIXTURES_DIR "/") +
+                                    QLatin1StringView(name));
 }
 
 inline QByteArray read_fixture(const char *name)

@@ -63,7 +63,7 @@ QString wrong_call(const QString &what)
 
 QString shipped_bank_path()
 {
-    return QStringLiteral(QUORVIA_DATA_DIR "/questions.json");
+    return QDir::toNativeSeparators(QStringLiteral(QUORVIA_DATA_DIR "/questions.json"));
 }
 
 } // namespace
@@ -157,11 +157,12 @@ void TestBankTool::failures_data()
     QTest::newRow("missing file") << QStringList{"check", missing} << 1
                                   << missing + ": cannot open: No such file or directory\n";
     // The system's reason is worded the same in every locale (the suite also runs in German).
-    QTest::newRow("path through a file") << QStringList{"check", bad + "/x.csv"} << 1
-                                         << bad + "/x.csv: cannot open: Not a directory\n";
+    QTest::newRow("path through a file")
+        << QStringList{"check", bad + "/x.csv"} << 1
+        << QDir::toNativeSeparators(bad + "/x.csv") + ": cannot open: Not a directory\n";
     QTest::newRow("output through a file")
         << QStringList{"embed", fixture_path("sample_bank.json"), bad + "/out.cpp"} << 1
-        << bad + "/out.cpp: cannot write: Not a directory\n";
+        << QDir::toNativeSeparators(bad + "/out.cpp") + ": cannot write: Not a directory\n";
     QTest::newRow("embedded text with bad fill")
         << QStringList{"check", fixture_path("bad_fill.b64")} << 1
         << fixture_path("bad_fill.b64") + ": invalid base64: incorrect padding\n";
@@ -420,7 +421,7 @@ void TestBankTool::lint_of_a_clean_bank_succeeds()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString file = dir.filePath("clean.json");
+    const QString file = QDir::toNativeSeparators(dir.filePath("clean.json"));
     write_file(file, "[{\"question\": \"q\", \"answers\": [\"a\", \"b\", \"c\"], \"correct\": 1}]");
     const Run run = run_tool({"lint", file});
     QCOMPARE(run.err, QByteArray());
@@ -445,7 +446,7 @@ void TestBankTool::lint_warns_of_an_empty_bank()
     QFETCH(QByteArray, content);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString file = dir.filePath(name);
+    const QString file = QDir::toNativeSeparators(dir.filePath(name));
     write_file(file, content);
     const Run checked = run_tool({"check", file});
     QCOMPARE(checked.status, 0);
@@ -771,8 +772,9 @@ void TestBankTool::convert_failures_write_nothing()
 
     const Run run = run_tool({command, input, output});
     QCOMPARE(run.status, status);
-    QCOMPARE(QString::fromUtf8(run.err),
-             QString(message).replace("IN", input).replace("OUT", output));
+    QCOMPARE(QString::fromUtf8(run.err), QString(message)
+                                             .replace("IN", QDir::toNativeSeparators(input))
+                                             .replace("OUT", QDir::toNativeSeparators(output)));
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(read_file(output), QByteArray("earlier content\n"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
@@ -829,7 +831,9 @@ void TestBankTool::import_writes_a_bank_the_loaders_read()
     const Run run = run_tool({"import", input, output});
     QCOMPARE(run.err, QByteArray());
     QCOMPARE(run.status, 0);
-    QCOMPARE(QString::fromUtf8(run.out), QString(said).replace("IN", input).replace("OUT", output));
+    QCOMPARE(QString::fromUtf8(run.out), QString(said)
+                                             .replace("IN", QDir::toNativeSeparators(input))
+                                             .replace("OUT", QDir::toNativeSeparators(output)));
     const Run check = run_tool({"check", output});
     QCOMPARE(check.err, QByteArray());
     QCOMPARE(check.out, checked);
@@ -838,15 +842,16 @@ void TestBankTool::import_writes_a_bank_the_loaders_read()
     // Imported again, a bank the loader reads needs no change.
     const Run again = run_tool({"import", output, dir.filePath("again.json")});
     QCOMPARE(again.status, 0);
-    QCOMPARE(QString::fromUtf8(again.out),
-             dir.filePath("again.json") + ": written with " + QString::fromUtf8(checked));
+    QCOMPARE(QString::fromUtf8(again.out), QDir::toNativeSeparators(dir.filePath("again.json")) +
+                                               ": written with " + QString::fromUtf8(checked));
 }
 
 void TestBankTool::sample_question_file_is_as_the_readme_shows()
 {
     // docs/examples/questions.csv, installed for authors to start from: it loads, lint names its
     // one line break (shown there on purpose), and import would write it unchanged.
-    const QString sample = QStringLiteral(QUORVIA_EXAMPLES_DIR "/questions.csv");
+    const QString sample =
+        QDir::toNativeSeparators(QStringLiteral(QUORVIA_EXAMPLES_DIR "/questions.csv"));
     const Run check = run_tool({"check", sample});
     QCOMPARE(check.err, QByteArray());
     QCOMPARE(check.out, QByteArray("5 questions: A 2, B 2, C 1\n"));
@@ -860,7 +865,7 @@ void TestBankTool::sample_question_file_is_as_the_readme_shows()
     const QString output = dir.filePath("questions.csv");
     const Run imported = run_tool({"import", sample, output});
     QCOMPARE(QString::fromUtf8(imported.out),
-             output + ": written with 5 questions: A 2, B 2, C 1\n");
+             QDir::toNativeSeparators(output) + ": written with 5 questions: A 2, B 2, C 1\n");
     QCOMPARE(read_file(output), read_file(sample));
     // Each thing the sample is there to show.
     const QuestionBank bank = load_csv_file(sample);

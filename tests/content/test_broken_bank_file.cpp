@@ -84,8 +84,8 @@ void TestBrokenBankFile::one_message_everywhere()
     const QString program = install_with_bank(QStringLiteral(QUORVIA_PROGRAM), dir, csv);
     QVERIFY(!program.isEmpty());
     // The program names the file by its own directory, which the system gives without links.
-    const QString bank =
-        QDir(QFileInfo(dir.path()).canonicalFilePath()).filePath(QStringLiteral("questions.csv"));
+    const QString bank = QDir::toNativeSeparators(
+        QDir(QFileInfo(dir.path()).canonicalFilePath()).filePath(QStringLiteral("questions.csv")));
     const QString tool = QStringLiteral(QUORVIA_BANK_TOOL);
 
     for (const QString &command : {u"check"_s, u"lint"_s}) {
@@ -117,6 +117,9 @@ void TestBrokenBankFile::real_toolkit_warnings_still_show()
     // start-up and whichever does not.
     QFETCH(QString, runtime_dir);
     QFETCH(bool, reported);
+#ifdef Q_OS_WIN
+    QSKIP("the toolkit checks XDG_RUNTIME_DIR only on Unix: Windows has no runtime directory");
+#endif
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     if (runtime_dir == u"<file>") {

@@ -372,16 +372,18 @@ void TestCsvBank::file_errors_name_the_path()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    // Paths are written in the platform's style, however they were given.
     const QString missing = dir.filePath("questions.csv");
     QCOMPARE(error_of([&] { load_csv_file(missing); }),
-             missing + ": cannot open: No such file or directory");
+             QDir::toNativeSeparators(missing) + ": cannot open: No such file or directory");
     // The system's reason reads the same in every locale, like the rest of the message.
     QVERIFY(QDir(dir.path()).mkdir("folder.csv"));
     QCOMPARE(error_of([&] { load_csv_file(dir.filePath("folder.csv")); }),
-             dir.filePath("folder.csv") + ": cannot open: Is a directory");
+             QDir::toNativeSeparators(dir.filePath("folder.csv")) +
+                 ": cannot open: Is a directory");
     const QString through_file = fixture_path("sample_bank.csv") + "/questions.csv";
     QCOMPARE(error_of([&] { load_csv_file(through_file); }),
-             through_file + ": cannot open: Not a directory");
+             QDir::toNativeSeparators(through_file) + ": cannot open: Not a directory");
 }
 
 void TestCsvBank::finds_questions_csv()

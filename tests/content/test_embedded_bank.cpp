@@ -85,9 +85,9 @@ void TestEmbeddedBank::without_embedded_bank_reads_questions_csv()
     WorkingDirectory working(dir.path());
     const QString program_dir = QCoreApplication::applicationDirPath();
     QCOMPARE(error_of([] { load_questions(); }),
-             QStringLiteral(
-                 "%1/questions.csv: cannot open (looked in %2 and %1): No such file or directory")
-                 .arg(dir.path(), program_dir));
+             QStringLiteral("%1: cannot open (looked in %2 and %3): No such file or directory")
+                 .arg(QDir::toNativeSeparators(dir.filePath("questions.csv")),
+                      QDir::toNativeSeparators(program_dir), QDir::toNativeSeparators(dir.path())));
     write_file(dir.filePath("questions.csv"), OTHER_CSV);
     QCOMPARE(load_questions(), QuestionBank{make_question("From the file?", "a", "b", "c", 1)});
 }

@@ -20,6 +20,10 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 const QuestionBank &fixture_bank()
@@ -242,20 +246,26 @@ void TestTextFit::lint_predicts_the_screen()
 void TestTextFit::fit_follows_the_window_size()
 {
     // The fit is taken again on every resize: the scrolling question scrolls in the smaller
-    // windows and stands whole, as designed, in a window tall enough.
+    // windows and stands whole, as designed, in a window tall enough. A window system applies
+    // a resize when it answers (the offscreen platform at once): each check waits for it.
+#ifdef Q_OS_WIN
+    if (GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+        QSKIP("under Wine a window made 1400 x 1400 does not shrink back to 960 x 720 (it stays "
+              "1033 high): the resize cannot be seen there");
+#endif
     QuestionPreview preview(fixture_bank(), false);
     preview.show_entry(5, std::nullopt, QSize(880, 660));
-    QVERIFY(preview.window().findChild<QScrollArea *>());
+    QTRY_VERIFY(preview.window().findChild<QScrollArea *>());
     preview.resize(QSize(1400, 1400));
-    QVERIFY(!preview.window().findChild<QScrollArea *>());
+    QTRY_VERIFY(!preview.window().findChild<QScrollArea *>());
     QCOMPARE(question_label(preview.window())->font().pixelSize(), QUESTION_PIXEL_SIZE);
     preview.resize(QSize(960, 720));
-    QVERIFY(preview.window().findChild<QScrollArea *>());
+    QTRY_VERIFY(preview.window().findChild<QScrollArea *>());
     // The answer that shrinks is as designed where its button is wide enough.
     preview.show_entry(1, std::nullopt, QSize(880, 660));
-    QCOMPARE(answer_buttons(preview.window())[1]->fit().shown, AnswerShown::Smaller);
+    QTRY_COMPARE(answer_buttons(preview.window())[1]->fit().shown, AnswerShown::Smaller);
     preview.resize(QSize(1200, 720));
-    QCOMPARE(answer_buttons(preview.window())[1]->fit().shown, AnswerShown::AsDesigned);
+    QTRY_COMPARE(answer_buttons(preview.window())[1]->fit().shown, AnswerShown::AsDesigned);
 }
 
 void TestTextFit::question_scrolls_with_the_wheel()

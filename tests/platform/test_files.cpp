@@ -3,7 +3,7 @@
 
 // Reading a file whole: every byte as it is on disk, and the causes a user meets reported with
 // the same error numbers and words on every platform.
-#include "file_reading.h"
+#include "files.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,7 +12,7 @@
 
 #include <cerrno>
 
-class TestFileReading : public QObject {
+class TestFiles : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
@@ -25,7 +25,7 @@ class TestFileReading : public QObject {
     QTemporaryDir m_dir;
 };
 
-void TestFileReading::reads_bytes_unchanged_data()
+void TestFiles::reads_bytes_unchanged_data()
 {
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("empty") << QByteArray();
@@ -34,7 +34,7 @@ void TestFileReading::reads_bytes_unchanged_data()
     QTest::newRow("larger than one read") << QByteArray(3 * 1024 * 1024 + 7, 'q');
 }
 
-void TestFileReading::reads_bytes_unchanged()
+void TestFiles::reads_bytes_unchanged()
 {
     QFETCH(QByteArray, content);
     const QString path = m_dir.filePath(QStringLiteral("bank.csv"));
@@ -48,7 +48,7 @@ void TestFileReading::reads_bytes_unchanged()
     QCOMPARE(std::get<QByteArray>(read), content);
 }
 
-void TestFileReading::reports_cause_data()
+void TestFiles::reports_cause_data()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder")));
@@ -73,7 +73,7 @@ void TestFileReading::reports_cause_data()
         << "Not a directory";
 }
 
-void TestFileReading::reports_cause()
+void TestFiles::reports_cause()
 {
     QFETCH(QString, path);
     QFETCH(int, error);
@@ -86,5 +86,5 @@ void TestFileReading::reports_cause()
     QCOMPARE(system_reason(failure.error), reason);
 }
 
-QTEST_GUILESS_MAIN(TestFileReading)
-#include "test_file_reading.moc"
+QTEST_GUILESS_MAIN(TestFiles)
+#include "test_files.moc"

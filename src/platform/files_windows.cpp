@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "file_reading.h"
+#include "files.h"
 
 #include "read_to_end.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -112,4 +113,16 @@ QString system_reason(int error)
     }
     const char *text = std::strerror(error);
     return text ? QString::fromLatin1(text) : QStringLiteral("error %1").arg(error);
+}
+
+QString write_failure_reason(const QString &path, const QString &toolkit_reason)
+{
+    if (passes_through_file(path))
+        return system_reason(ENOTDIR);
+    if (is_directory(wide_path(path)))
+        return system_reason(EISDIR);
+    const QString folder = QFileInfo(QDir::fromNativeSeparators(path)).absolutePath();
+    if (!is_directory(wide_path(folder)))
+        return system_reason(ENOENT);
+    return toolkit_reason;
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "file_reading.h"
+#include "files.h"
 
 #include "read_to_end.h"
 
@@ -55,4 +55,9 @@ QString system_reason(int error)
     // The C locale's words, not strerror's in the user's language.
     const char *text = strerrordesc_np(error);
     return text ? QString::fromLatin1(text) : QStringLiteral("error %1").arg(error);
+}
+
+QString write_failure_reason(const QString &, const QString &toolkit_reason)
+{
+    return toolkit_reason;
 }
