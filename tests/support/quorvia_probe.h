@@ -13,6 +13,7 @@
 #include "screens/results_screen.h"
 #include "screens/screen_widget.h"
 #include "screens/welcome_screen.h"
+#include "window_threads.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -220,6 +221,7 @@ class TestWindow : public QuorviaApp {
         : QuorviaApp(inputs), probe(*this), bank(inputs.load_bank())
     {
     }
+    ~TestWindow() override { hide_windows_for_destruction(); }
 
     /// Shows the window and waits until it is on screen.
     bool show_exposed()
