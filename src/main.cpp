@@ -3,10 +3,11 @@
 
 // Entry point: builds the one window and runs the event loop until it is closed.
 #include "bank_error.h"
-#include "font_warm_up.h"
+#include "load_questions.h"
+#include "platform/standard_streams.h"
+#include "platform/startup_error.h"
 #include "quorvia_app.h"
-#include "standard_streams.h"
-#include "startup_error.h"
+#include "startup/font_warm_up.h"
 #include "toolkit_notices.h"
 
 #include <QApplication>
@@ -17,7 +18,7 @@ namespace {
 int run_window(FontWarmUp &fonts)
 {
     try {
-        QuorviaApp window;
+        QuorviaApp window(StartupInputs::built_in(load_questions));
         fonts.finish(); // showing the window may change the environment the load reads
         window.fit_to_screen();
         window.show();

@@ -9,12 +9,10 @@
 #include "bank_file.h"
 #include "base64.h"
 #include "csv_reader.h"
-#include "files.h"
-#include "huge_pages.h"
 #include "json_bank_reader.h"
 #include "nearest_name.h"
 #include "one_line.h"
-#include "text_block.h"
+#include "text_writer.h"
 #include "utf8_check.h"
 #include "utf8_text.h"
 #include "white_space.h"
@@ -153,25 +151,6 @@ QString csv_header_fault(const QString &origin, const QStringList &names, const 
     return message;
 }
 
-QByteArray read_bank_file(const QString &path, const QString &looked_in)
-{
-    const auto failure = [&path](const QString &what, int error) {
-        return BankError(QStringLiteral("%1: %2: %3")
-                             .arg(QDir::toNativeSeparators(path), what, system_reason(error)));
-    };
-    const QString cannot_open = looked_in.isEmpty()
-                                    ? QStringLiteral("cannot open")
-                                    : QStringLiteral("cannot open (looked in %1)").arg(looked_in);
-
-    auto read = read_whole_file(path);
-    if (const auto *failed = std::get_if<FileReadFailure>(&read)) {
-        throw failure(failed->step == FileReadFailure::Step::Open ? cannot_open
-                                                                  : QStringLiteral("cannot read"),
-                      failed->error);
-    }
-    return std::get<QByteArray>(std::move(read));
-}
-
 QuestionBank load_embedded_bank(QByteArrayView base64_text, const QString &origin)
 {
     return load_json_bank(decode_base64(base64_text, origin), origin);
@@ -236,10 +215,7 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin,
 
     // Generous, so that a typical file never regrows the bank; unused capacity costs no pages.
     bank.reserve(static_cast<std::size_t>(text.size() / 40 + 1));
-    prefer_huge_pages(bank.data(), bank.capacity() * sizeof(Question));
-    // A field has at most one code unit per byte, and the comma or line end after it makes
-    // room for its terminating zero (the last field's one more).
-    TextBlock texts(text.size() + 1);
+    TextWriter texts;
     while (reader.read_record()) {
         if (reader.field_count() == 0)
             continue; // an empty line

@@ -4,7 +4,7 @@
 // Windows always has a desktop: the tool draws on the windows platform, whose font engine and
 // font fallback are the program's, where the offscreen one would see only a folder of fonts.
 // The desktop's scale is not applied, so the window has its size in pixels.
-#include "drawing_platform.h"
+#include "platform/drawing_platform.h"
 
 #include <QByteArray>
 #include <QtGlobal>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "standard_streams.h"
+#include "platform/standard_streams.h"
 
 #include <cstdio>
 

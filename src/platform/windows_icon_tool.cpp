@@ -8,7 +8,7 @@
 //
 // Fails with status 1 and a message on standard error when a picture cannot be read or packed
 // or the file cannot be written; status 2 for a malformed command line.
-#include "windows_icon.h"
+#include "platform/windows_icon.h"
 
 #include "generated_file.h"
 

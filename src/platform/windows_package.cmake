@@ -9,7 +9,7 @@ enable_language(RC)
 # The icon file: the PNG sizes and the picture itself, packed by a tool of this build.
 add_executable(quorvia-windows-icon ${CMAKE_CURRENT_LIST_DIR}/windows_icon.cpp
                ${CMAKE_CURRENT_LIST_DIR}/windows_icon_tool.cpp)
-target_include_directories(quorvia-windows-icon PRIVATE ${CMAKE_CURRENT_LIST_DIR}
+target_include_directories(quorvia-windows-icon PRIVATE ${PROJECT_SOURCE_DIR}/src
                            ${PROJECT_SOURCE_DIR}/tools)
 target_link_libraries(quorvia-windows-icon PRIVATE Qt6::Core)
 set(QUORVIA_WINDOWS_ICON ${QUORVIA_PACKAGING_BINARY_DIR}/quorvia.ico)

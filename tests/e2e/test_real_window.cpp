@@ -5,6 +5,7 @@
 // answers by key and by click, the outcome colours, the auto-advance, the popup closed with the
 // window manager's close button, the results and a new session. Also a broken question file.
 #include "program_with_bank.h"
+#include "widgets/theme.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -15,11 +16,12 @@
 
 namespace {
 
-const QColor GOLD{0xa6, 0x6a, 0x12};
-const QColor GREEN{0x22, 0xa3, 0x55};
-const QColor RED{0xe6, 0x39, 0x46};
-const QColor IDLE{0xf3, 0xf4, 0xf6};
-const QColor MUTED{0xee, 0xf0, 0xf3};
+// The colours the program draws these places in, from its theme.
+const QColor GOLD = theme::GOLD;
+const QColor GREEN = theme::GREEN;
+const QColor RED = theme::RED;
+const QColor IDLE = theme::BADGE_GREY;
+const QColor MUTED = theme::ANSWER_MUTED;
 
 // Places in the window's client area, from the fixed layout at 960 x 720.
 const QPoint START_TRAINING{480, 554};

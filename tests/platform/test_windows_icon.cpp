@@ -3,7 +3,7 @@
 
 // The .ico packer: a file Qt's own icon reader reads back picture by picture, and a clear
 // refusal of what an icon cannot hold.
-#include "windows_icon.h"
+#include "platform/windows_icon.h"
 
 #include <QBuffer>
 #include <QImage>

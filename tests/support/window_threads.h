@@ -22,12 +22,17 @@
 #include <algorithm>
 #include <chrono>
 #include <thread>
+#ifdef Q_OS_LINUX
 #include <unistd.h>
+#endif
 
 /// Whether every thread of this process but the calling one is asleep (blocked in a system
 /// call), as /proc tells; true where /proc cannot tell.
 inline bool other_threads_asleep()
 {
+#ifndef Q_OS_LINUX
+    return true; // no /proc to ask (the Windows build's tests)
+#else
     const QString self = QString::number(::gettid());
     const QDir tasks(QStringLiteral("/proc/self/task"));
     for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
@@ -46,6 +51,7 @@ inline bool other_threads_asleep()
             return false;
     }
     return true;
+#endif
 }
 
 /// Waits (up to two seconds) until no other thread of this process is running, at two looks in

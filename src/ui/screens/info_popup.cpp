@@ -2,35 +2,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The info popup: every 25 answers a modal window with one academy fact and the website link.
-#include "info_popup.h"
+#include "screens/info_popup.h"
 
-#include "accessible_item.h"
-#include "keyboard_path.h"
-#include "popup_title_bar.h"
-#include "spoken_text.h"
-#include "theme.h"
-#include "widgets.h"
+#include "access/accessibility.h"
+#include "access/keyboard_path.h"
+#include "access/spoken_text.h"
+#include "screens/popup_title_bar.h"
+#include "widgets/action_button.h"
+#include "widgets/focus_ring.h"
+#include "widgets/labels.h"
+#include "widgets/link_label.h"
+#include "widgets/rounded_box.h"
+#include "widgets/stack_layout.h"
+#include "widgets/theme.h"
+#include "widgets/website_link.h"
 
-#include <QAccessibleWidget>
 #include <QBoxLayout>
-#include <QCloseEvent>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QPushButton>
 
 using namespace theme;
-
-const QStringList POPUP_MESSAGES = {
-    QStringLiteral("More than 3,500 students use the free and openly accessible courses of the "
-                   "TALUVE online Academy."),
-    QStringLiteral(
-        "More than 1,000 PCs have been donated by TALUVE and Pelmarin to schools in Africa."),
-    QStringLiteral(
-        "More than 300,000 topics of the TALUVE online Academy have been studied so far."),
-    QStringLiteral(
-        "More than 20,000 lesson quizzes have been correctly answered by enrolled students."),
-    QStringLiteral("More than 2,500,000 points have been earned by the diligent students of the "
-                   "TALUVE online Academy."),
-};
 
 namespace {
 
@@ -43,41 +34,16 @@ int floor_half(int value)
     return value >= 0 ? value / 2 : -((-value + 1) / 2);
 }
 
-// Presents the popup to screen readers as a modal dialog. Taking the focus, it is read by its
-// title and then the texts inside it, the message among them.
-class PopupAccessible : public QAccessibleWidget {
-  public:
-    explicit PopupAccessible(InfoPopup *popup) : QAccessibleWidget(popup, QAccessible::Dialog) {}
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = with_focus(QAccessibleWidget::state(), widget());
-        state.modal = widget()->isModal();
-        return state;
-    }
-};
-
-QAccessibleInterface *popup_accessible(const QString &class_name, QObject *object)
-{
-    auto *popup = qobject_cast<InfoPopup *>(object);
-    if (popup && class_name == QLatin1String(InfoPopup::staticMetaObject.className()))
-        return new PopupAccessible(popup);
-    return nullptr;
-}
-
 } // namespace
 
-InfoPopup::InfoPopup(QWidget *owner, const QString &message)
-    : QWidget(owner, PopupTitleBar::wanted() ? Qt::Dialog | Qt::FramelessWindowHint : Qt::Dialog)
+InfoPopup::InfoPopup(QWidget *owner, const QString &message) : QDialog(owner, window_flags())
 {
-    [[maybe_unused]] static const bool factory_installed = [] {
-        QAccessible::installFactory(popup_accessible);
-        return true;
-    }();
+    // Read by its title as it takes the focus, then the texts inside it, the message among them.
+    make_accessible_dialog(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (PopupTitleBar::wanted()) {
         m_title_bar = new PopupTitleBar(this);
-        connect(m_title_bar, &PopupTitleBar::close_clicked, this, &InfoPopup::close_requested);
+        connect(m_title_bar, &PopupTitleBar::close_clicked, this, &QDialog::reject);
     }
 
     setWindowTitle(QStringLiteral("TALUVE online Academy"));
@@ -95,6 +61,7 @@ InfoPopup::InfoPopup(QWidget *owner, const QString &message)
     const QRect over = owner->geometry();
     setGeometry(over.x() + floor_half(over.width() - POPUP_WIDTH),
                 over.y() + floor_half(over.height() - height), POPUP_WIDTH, height);
+    // Modal to the whole program, shown without a nested event loop.
     setWindowModality(Qt::ApplicationModal);
 
     auto *stack = new QVBoxLayout(this);
@@ -136,25 +103,45 @@ InfoPopup::InfoPopup(QWidget *owner, const QString &message)
     add_spaced(stack, button_row, {.below = 18}, Qt::AlignHCenter);
     stack->addStretch(1);
 
+    // Neither button presses on Enter from elsewhere in the popup: the popup takes the focus as
+    // it opens, and a key pressed just then presses nothing.
+    for (QPushButton *button : {open, resume}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
     connect(open, &QPushButton::clicked, this, [this] {
         open_website();
-        Q_EMIT close_requested();
+        accept();
     });
-    connect(resume, &QPushButton::clicked, this, &InfoPopup::close_requested);
+    connect(resume, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void InfoPopup::keyPressEvent(QKeyEvent *event)
+Qt::WindowFlags InfoPopup::window_flags()
 {
-    if (event->key() == Qt::Key_Escape) {
-        Q_EMIT close_requested();
-        return;
+    // A dialog with a title and a close button only. Where the popup draws its own title bar,
+    // the window system draws none.
+    if (PopupTitleBar::wanted())
+        return Qt::Dialog | Qt::FramelessWindowHint;
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+void InfoPopup::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // Some window managers offer to minimise a dialog whatever its hints say, and minimise its
+    // main window with it (openbox); a modal popup out of sight leaves nothing to press. Both
+    // are shown again at once, the main window first, so the popup stays above it.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (QWidget *owner = parentWidget()) {
+                    if (owner->isMinimized())
+                        owner->showNormal();
+                }
+                showNormal();
+                activateWindow();
+            },
+            Qt::QueuedConnection);
     }
-    QWidget::keyPressEvent(event);
-}
-
-void InfoPopup::closeEvent(QCloseEvent *event)
-{
-    // The window manager's close button acts like CONTINUE; the owner decides when it goes.
-    event->ignore();
-    Q_EMIT close_requested();
 }
