@@ -38,9 +38,9 @@ class CloseButton : public QAbstractButton {
     {
         QPainter painter(this);
         if (underMouse())
-            painter.fillRect(rect(), TEAL_DARK);
+            painter.fillRect(rect(), color(TEAL_DARK));
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(WHITE, 2));
+        painter.setPen(QPen(color(WHITE), 2));
         const QRectF cross = QRectF(rect()).adjusted(11, 11, -11, -11);
         painter.drawLine(cross.topLeft(), cross.bottomRight());
         painter.drawLine(cross.bottomLeft(), cross.topRight());
@@ -68,8 +68,8 @@ bool PopupTitleBar::wanted()
 void PopupTitleBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), TEAL);
-    painter.setPen(WHITE);
+    painter.fillRect(rect(), color(TEAL));
+    painter.setPen(color(WHITE));
     painter.setFont(theme::font(TITLE_FONT, true));
     const QRect text_area = rect().adjusted(TITLE_LEFT, 0, -CLOSE_SIZE, 0);
     painter.drawText(text_area, Qt::AlignLeft | Qt::AlignVCenter,

@@ -22,7 +22,8 @@
 #include <QTextLayout>
 #include <QUrl>
 
-RoundedBox::RoundedBox(QColor fill, int radius, QColor border, int border_width, QWidget *parent)
+RoundedBox::RoundedBox(theme::Color fill, int radius, std::optional<theme::Color> border,
+                       int border_width, QWidget *parent)
     : QWidget(parent), m_fill(fill), m_border(border), m_radius(radius),
       m_border_width(border_width)
 {
@@ -34,24 +35,26 @@ void RoundedBox::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF outer = QRectF(rect());
-    if (m_border_width > 0 && m_border.isValid()) {
+    const QColor fill = this->fill();
+    const QColor border = this->border();
+    if (m_border_width > 0 && border.isValid()) {
         // Border as the ring between the outline and the inset fill, so it stays crisp.
         painter.setPen(Qt::NoPen);
-        painter.setBrush(m_border);
+        painter.setBrush(border);
         painter.drawRoundedRect(outer, m_radius, m_radius);
         const qreal inset = m_border_width;
         const qreal inner_radius = qMax<qreal>(0, m_radius - inset);
-        painter.setBrush(m_fill);
+        painter.setBrush(fill);
         painter.drawRoundedRect(outer.adjusted(inset, inset, -inset, -inset), inner_radius,
                                 inner_radius);
     } else {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(m_fill);
+        painter.setBrush(fill);
         painter.drawRoundedRect(outer, m_radius, m_radius);
     }
 }
 
-ProgressTrack::ProgressTrack(double fraction, int height, QColor fill, QColor track,
+ProgressTrack::ProgressTrack(double fraction, int height, theme::Color fill, theme::Color track,
                              QWidget *parent)
     : QWidget(parent), m_fraction(qBound(0.0, fraction, 1.0)), m_fill(fill), m_track(track)
 {
@@ -68,12 +71,12 @@ void ProgressTrack::paintEvent(QPaintEvent *)
     const qreal radius = bar.height() / 2;
     QPainterPath track;
     track.addRoundedRect(bar, radius, radius);
-    painter.fillPath(track, m_track);
+    painter.fillPath(track, theme::color(m_track));
     if (m_fraction > 0) {
         painter.setClipPath(track);
         QPainterPath filled;
         filled.addRoundedRect(QRectF(0, 0, bar.width() * m_fraction, bar.height()), radius, radius);
-        painter.fillPath(filled, m_fill);
+        painter.fillPath(filled, theme::color(m_fill));
     }
 }
 
@@ -232,7 +235,7 @@ ActionButton *make_button(const theme::ButtonLook &look, const QString &text, QW
     return button;
 }
 
-QLabel *make_label(const QString &text, int pixel_size, bool bold, const QColor &color,
+QLabel *make_label(const QString &text, int pixel_size, bool bold, theme::Color color,
                    QWidget *parent)
 {
     auto *label = new QLabel(parent);
@@ -276,14 +279,6 @@ void announce(QLabel *label, const QString &words, bool focus_must_move)
     // Tab focus only, so no click focuses the label.
     label->setFocusPolicy(Qt::TabFocus);
     label->setFocus(Qt::OtherFocusReason);
-}
-
-void set_text_color(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::WindowText, color);
-    widget->setPalette(palette);
 }
 
 QString literal_button_text(const QString &text)

@@ -13,35 +13,39 @@
 #include <QSlider>
 #include <QWidget>
 
+#include <optional>
+
 class QBoxLayout;
 
 /// A container with a rounded fill and an optional border, painted directly: cheaper than a
-/// stylesheet and exact in its radius.
+/// stylesheet and exact in its radius. Its colours are palette colours, looked up as it paints.
 class RoundedBox : public QWidget {
     Q_OBJECT
   public:
-    RoundedBox(QColor fill, int radius, QColor border = {}, int border_width = 0,
-               QWidget *parent = nullptr);
+    RoundedBox(theme::Color fill, int radius, std::optional<theme::Color> border = {},
+               int border_width = 0, QWidget *parent = nullptr);
 
-    QColor fill() const { return m_fill; }
-    QColor border() const { return m_border; }
+    /// The fill, and the border (invalid where there is none), in the variant in force.
+    QColor fill() const { return theme::color(m_fill); }
+    QColor border() const { return m_border ? theme::color(*m_border) : QColor(); }
     int radius() const { return m_radius; }
 
   protected:
     void paintEvent(QPaintEvent *event) override;
 
   private:
-    QColor m_fill;
-    QColor m_border;
+    theme::Color m_fill;
+    std::optional<theme::Color> m_border;
     int m_radius;
     int m_border_width;
 };
 
-/// A horizontal bar filled to a fraction, with rounded ends on track and fill.
+/// A horizontal bar filled to a fraction, with rounded ends on track and fill, in palette
+/// colours looked up as it paints.
 class ProgressTrack : public QWidget {
     Q_OBJECT
   public:
-    ProgressTrack(double fraction, int height, QColor fill, QColor track,
+    ProgressTrack(double fraction, int height, theme::Color fill, theme::Color track,
                   QWidget *parent = nullptr);
     double fraction() const { return m_fraction; }
 
@@ -50,8 +54,8 @@ class ProgressTrack : public QWidget {
 
   private:
     double m_fraction;
-    QColor m_fill;
-    QColor m_track;
+    theme::Color m_fill;
+    theme::Color m_track;
 };
 
 /// A plain-text label that asks for a hand pointer and reports presses of the left button.
@@ -98,8 +102,8 @@ class StepSlider : public QSlider {
 /// It takes no keyboard focus until its screen makes it a stop of the keyboard path.
 ActionButton *make_button(const theme::ButtonLook &look, const QString &text, QWidget *parent);
 
-/// A label showing `text` literally (no markup), in the given font and colour.
-QLabel *make_label(const QString &text, int pixel_size, bool bold, const QColor &color,
+/// A label showing `text` literally (no markup), in the given font and palette colour.
+QLabel *make_label(const QString &text, int pixel_size, bool bold, theme::Color color,
                    QWidget *parent = nullptr);
 
 /// The academy logo drawn as `picture`, named for screen readers.
@@ -115,9 +119,6 @@ LinkLabel *make_website_link(QWidget *parent);
 /// announcement where the toolkit has one, the focus staying where it is, unless
 /// `focus_must_move` (the focused control is about to go); otherwise by moving the focus to it.
 void announce(QLabel *label, const QString &words, bool focus_must_move = false);
-
-/// Sets a label's text colour.
-void set_text_color(QWidget *widget, const QColor &color);
 
 /// `text` with every '&' doubled, so a button shows it instead of taking a shortcut.
 QString literal_button_text(const QString &text);
