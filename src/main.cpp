@@ -3,6 +3,7 @@
 
 // Entry point: builds the one window and runs the event loop until it is closed.
 #include "bank_error.h"
+#include "desktop_contrast.h"
 #include "font_warm_up.h"
 #include "quorvia_app.h"
 #include "toolkit_notices.h"
@@ -37,6 +38,9 @@ int main(int argc, char **argv)
     drop_toolkit_notices();
     QApplication app(qt_argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVIA_APP_ID)); // the Wayland app_id
+    // Asked first, so that the desktop's answer is likely in before the first frame.
+    if (!follow_desktop_contrast(app))
+        return 2;
     // The toolkit has set the locale and taken what it consumes from the environment: the font
     // configuration can now be loaded on a second core while the window is built.
     FontWarmUp fonts;
