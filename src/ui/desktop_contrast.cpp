@@ -12,7 +12,7 @@
 
 bool follow_desktop_contrast(QApplication &app)
 {
-    if (qEnvironmentVariableIsSet("QUORVIA_CONTRAST")) {
+    if (!qEnvironmentVariableIsEmpty("QUORVIA_CONTRAST")) {
         const QString name = qEnvironmentVariable("QUORVIA_CONTRAST");
         const std::optional<theme::Contrast> variant = theme::contrast_named(name);
         if (!variant) {

@@ -7,8 +7,8 @@
 
 class QApplication;
 
-/// When QUORVIA_CONTRAST is set, puts the variant it names ("high" or "standard") in force;
-/// otherwise asks the desktop without waiting for it and follows its answer and every change
+/// When QUORVIA_CONTRAST is set and not empty, puts the variant it names ("high" or "standard") in
+/// force; otherwise asks the desktop without waiting for it and follows its answer and every change
 /// after, keeping the design's palette while it says nothing. Returns false, with a line on
 /// standard error, when QUORVIA_CONTRAST names neither.
 bool follow_desktop_contrast(QApplication &app);
