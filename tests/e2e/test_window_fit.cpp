@@ -143,6 +143,21 @@ class Desktop {
             .section(u'\n', 0, 0);
     }
 
+    // What a failure needs to be understood: whether the program still runs, what it said,
+    // and the windows the window manager knows.
+    QString report()
+    {
+        const QString state =
+            m_program.state() == QProcess::NotRunning
+                ? QStringLiteral("the program ended with status %1")
+                      .arg(m_program.exitStatus() == QProcess::NormalExit ? m_program.exitCode()
+                                                                          : -1)
+                : QStringLiteral("the program runs");
+        return QStringLiteral("%1; it wrote: %2; windows: %3")
+            .arg(state, QString::fromLocal8Bit(m_program.readAllStandardError()).trimmed(),
+                 run(QStringLiteral("wmctrl"), {QStringLiteral("-l"), QStringLiteral("-G")}));
+    }
+
     QRect work_area()
     {
         const QList<int> area =
@@ -221,11 +236,13 @@ void TestWindowFit::opens_to_fit_the_screen()
     const QRect free_area = desktop.work_area();
     desktop.m_env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
     desktop.start_process(desktop.m_program, program, {});
+    // A loaded two-processor builder takes seconds to start it beside the other tests.
     QString main;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !(main = desktop.find_window(QStringLiteral("TALUVE Quorvia"))).isEmpty(), 10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !(main = desktop.find_window(QStringLiteral("TALUVE Quorvia"))).isEmpty(),
+        qPrintable(desktop.report()), 30000);
     // Framed, and fitted to the frame.
-    QTRY_VERIFY_WITH_TIMEOUT(!desktop.frame(main).isNull(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(!desktop.frame(main).isNull(), 15000);
     const double factor = scale.toDouble();
     const QMargins frame = desktop.frame(main);
     // The largest that fits in the free area with the frame, between the minimum and the
@@ -236,7 +253,7 @@ void TestWindowFit::opens_to_fit_the_screen()
         std::clamp(room.height(), int(std::lround(660 * factor)), int(std::lround(720 * factor))));
     if (window.isValid()) {
         QCOMPARE(window, largest);
-        QTRY_COMPARE_WITH_TIMEOUT(desktop.client_area(main).size(), window, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.client_area(main).size(), window, 15000);
     } else {
         QTest::qWait(500); // the second fit, once framed
         const QSize size = desktop.client_area(main).size();
@@ -268,9 +285,10 @@ void TestWindowFit::opens_to_fit_the_screen()
         keys << QStringLiteral("a") << QStringLiteral("space");
     desktop.run(QStringLiteral("xdotool"), QStringList{QStringLiteral("key")} + keys);
     QString popup;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        !(popup = desktop.find_window(QStringLiteral("TALUVE online Academy"))).isEmpty(), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!desktop.frame(popup).isNull(), 5000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !(popup = desktop.find_window(QStringLiteral("TALUVE online Academy"))).isEmpty(),
+        qPrintable(desktop.report()), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!desktop.frame(popup).isNull(), 15000);
     const QRect shown = desktop.client_area(popup);
     QCOMPARE(shown.size(), QSize(std::lround(520 * factor), std::lround(280 * factor)));
     const QPoint offset = shown.topLeft() - client.topLeft();

@@ -9,6 +9,7 @@
 #include "question_screen.h"
 #include "quorvia_app.h"
 #include "welcome_screen.h"
+#include "window_threads.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -193,6 +194,7 @@ class TestWindow : public QuorviaApp {
     {
     }
     explicit TestWindow(const StartupInputs &inputs) : QuorviaApp(inputs), probe(*this) {}
+    ~TestWindow() override { hide_windows_for_destruction(); }
 
     /// Shows the window and waits until it is on screen.
     bool show_exposed()
