@@ -4,14 +4,23 @@
 // The window: the three logo decodes, rebuilding each screen up to its first paint, starting a
 // session over a large bank and answering through it. Runs offscreen unless a platform is set.
 #include "generated_bank.h"
-#include "images.h"
-#include "info_popup.h"
 #include "load_questions.h"
+#include "question_flow.h"
 #include "quorvia_app.h"
 #include "scoring_rules.h"
+#include "screens/content_area.h"
+#include "screens/info_popup.h"
+#include "screens/results_screen.h"
+#include "screens/welcome_screen.h"
+#include "startup/images.h"
+#include "startup/logo_pictures.h"
+#include "widgets/dispose.h"
+#include "window_size.h"
 
 #include <QApplication>
 #include <QPixmap>
+#include <QTimer>
+#include <QTimerEvent>
 
 #include <benchmark/benchmark.h>
 
@@ -22,14 +31,23 @@
 
 namespace {
 
-/// One turn through the window's public steps: answers the question on screen with `choice`,
-/// ends the feedback pause at once and, when an academy fact opens, closes it; the next screen
-/// is then built.
+/// The window's flow, driven as the window drives it.
+QuestionFlow &flow_of(QuorviaApp &window)
+{
+    return *window.findChild<QuestionFlow *>();
+}
+
+/// One turn through the window's flow: answers the question on screen with `choice`, ends the
+/// feedback pause at once (its timer's expiry, delivered now) and, when an academy fact opens,
+/// closes it; the next screen is then built.
 void answer_and_move_on(QuorviaApp &window, int choice)
 {
-    window.select_answer(choice);
-    window.next_question();
-    if (window.session().phase() == SessionPhase::PopupOpen) {
+    QuestionFlow &flow = flow_of(window);
+    flow.select_answer(choice);
+    QTimer *pause = flow.findChild<QTimer *>();
+    QTimerEvent expiry(pause->timerId());
+    QCoreApplication::sendEvent(pause, &expiry);
+    if (flow.session().phase() == SessionPhase::PopupOpen) {
         // The close request, as the window manager's close button sends it: continues.
         for (InfoPopup *popup : window.findChildren<InfoPopup *>()) {
             if (popup->isVisible())
@@ -61,8 +79,7 @@ PaintCounter *paint_counter = nullptr;
 /// The window with `bank` in place of the program's, a fixed seed, shown offscreen.
 std::unique_ptr<QuorviaApp> make_window(QuestionBank bank)
 {
-    StartupInputs inputs = StartupInputs::built_in();
-    inputs.load_bank = [bank = std::move(bank)] { return bank; };
+    StartupInputs inputs = StartupInputs::built_in([bank = std::move(bank)] { return bank; });
     inputs.shuffle = shuffle_with(std::mt19937_64(20240601));
     auto window = std::make_unique<QuorviaApp>(inputs);
     window->show();
@@ -74,7 +91,7 @@ std::unique_ptr<QuorviaApp> make_window(QuestionBank bank)
 /// shows of the new widgets, layout, the update request that paints the whole window into its
 /// backing store and flushes it, and the deletion of the screen left behind. Fails when no
 /// frame was painted, since the figure would then leave the painting out.
-void to_first_frame(QuorviaApp &window)
+void to_first_frame(QWidget &window)
 {
     const int before = paint_counter->paints;
     QCoreApplication::sendPostedEvents();
@@ -122,23 +139,40 @@ BENCHMARK(BM_DecodeLogo)
 
 // --- Screens ------------------------------------------------------------------------------
 
+/// A screen built alone in a content area of the window's size, as the window builds it: the
+/// last one disposed of, the new one built, its first frame painted.
+template <typename MakeScreen> void rebuild_alone(benchmark::State &state, MakeScreen make_screen)
+{
+    ContentArea area;
+    area.resize(WINDOW_SIZE);
+    area.show();
+    QCoreApplication::processEvents();
+    QWidget *screen = nullptr;
+    for (auto _ : state) {
+        if (screen)
+            dispose(screen);
+        screen = make_screen(area.frame());
+        to_first_frame(area);
+    }
+}
+
 void BM_RebuildWelcome(benchmark::State &state)
 {
-    auto window = make_window(load_questions());
-    for (auto _ : state) {
-        window->show_welcome();
-        to_first_frame(*window);
-    }
+    auto window = make_window(load_questions()); // the theme
+    const LogoPictures logos = draw_logos(logo_b64());
+    rebuild_alone(state, [&](QWidget *frame) {
+        return new WelcomeScreen(300, DEFAULT_REQUIRED_CORRECT, logos.large, frame);
+    });
 }
 BENCHMARK(BM_RebuildWelcome)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildQuestion(benchmark::State &state)
 {
-    auto window = make_window(load_questions());
-    window->start_quiz();
-    to_first_frame(*window);
+    const QuestionBank bank = load_questions();
+    auto window = make_window(bank);
+    // A new session's first question: the shuffle of 300 questions adds some 0.02 ms.
     for (auto _ : state) {
-        window->show_question();
+        flow_of(*window).start(bank);
         to_first_frame(*window);
     }
 }
@@ -146,11 +180,14 @@ BENCHMARK(BM_RebuildQuestion)->Unit(benchmark::kMillisecond);
 
 void BM_RebuildResults(benchmark::State &state)
 {
-    auto window = make_window(load_questions());
-    for (auto _ : state) {
-        window->show_results();
-        to_first_frame(*window);
-    }
+    const QuestionBank bank = load_questions();
+    auto window = make_window(bank);
+    const LogoPictures logos = draw_logos(logo_b64());
+    TrainingSession session(shuffle_with(std::mt19937_64(20240601)));
+    session.start(bank);
+    rebuild_alone(state, [&](QWidget *frame) {
+        return new ResultsScreen(session, int(bank.size()), logos.medium, frame);
+    });
 }
 BENCHMARK(BM_RebuildResults)->Unit(benchmark::kMillisecond);
 
@@ -160,9 +197,10 @@ BENCHMARK(BM_RebuildResults)->Unit(benchmark::kMillisecond);
 // and the first question on screen.
 void BM_StartQuiz(benchmark::State &state)
 {
-    auto window = make_window(numbered_bank(std::size_t(state.range(0))));
+    const QuestionBank bank = numbered_bank(std::size_t(state.range(0)));
+    auto window = make_window(bank);
     for (auto _ : state) {
-        window->start_quiz();
+        flow_of(*window).start(bank);
         to_first_frame(*window);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -197,17 +235,19 @@ BENCHMARK(BM_SessionRound)->Arg(300)->Arg(100000)->Unit(benchmark::kMillisecond)
 // should not matter.
 void BM_AnswerTurn(benchmark::State &state)
 {
-    auto window = make_window(numbered_bank(std::size_t(state.range(0))));
-    window->start_quiz();
+    const QuestionBank bank = numbered_bank(std::size_t(state.range(0)));
+    auto window = make_window(bank);
+    QuestionFlow &flow = flow_of(*window);
+    flow.start(bank);
     to_first_frame(*window);
     for (auto _ : state) {
-        if (window->screen() != Screen::Quiz) {
+        if (!flow.session().is_running()) {
             state.PauseTiming();
-            window->start_quiz();
+            flow.start(bank);
             to_first_frame(*window);
             state.ResumeTiming();
         }
-        answer_and_move_on(*window, window->session().current_question().correct);
+        answer_and_move_on(*window, flow.session().current_question().correct);
         to_first_frame(*window);
     }
     state.SetItemsProcessed(state.iterations());
@@ -218,17 +258,19 @@ BENCHMARK(BM_AnswerTurn)->Arg(300)->Arg(100000)->Unit(benchmark::kMillisecond);
 // mastery level 1 with every answer right, so the round ends on the results screen.
 void BM_WholeRound(benchmark::State &state)
 {
-    auto window = make_window(load_questions());
-    const auto questions = std::int64_t(window->bank().size());
+    const QuestionBank bank = load_questions();
+    auto window = make_window(bank);
+    QuestionFlow &flow = flow_of(*window);
+    const auto questions = std::int64_t(bank.size());
     for (auto _ : state) {
-        window->session().set_required_correct(1);
-        window->start_quiz();
+        flow.set_required_correct(1);
+        flow.start(bank);
         to_first_frame(*window);
-        while (window->screen() == Screen::Quiz) {
-            answer_and_move_on(*window, window->session().current_question().correct);
+        while (flow.session().is_running()) {
+            answer_and_move_on(*window, flow.session().current_question().correct);
             to_first_frame(*window);
         }
-        if (window->session().total_answered() != questions)
+        if (flow.session().total_answered() != questions)
             throw std::runtime_error("the round did not go through every question");
     }
     state.SetItemsProcessed(state.iterations() * questions);

@@ -4,8 +4,9 @@
 // Entry point: builds the one window and runs the event loop until it is closed.
 #include "bank_error.h"
 #include "desktop_contrast.h"
-#include "font_warm_up.h"
+#include "load_questions.h"
 #include "quorvia_app.h"
+#include "startup/font_warm_up.h"
 #include "toolkit_notices.h"
 
 #include <QApplication>
@@ -18,7 +19,7 @@ namespace {
 int run_window(FontWarmUp &fonts)
 {
     try {
-        QuorviaApp window;
+        QuorviaApp window(StartupInputs::built_in(load_questions));
         fonts.finish(); // showing the window may change the environment the load reads
         window.fit_to_screen();
         window.show();

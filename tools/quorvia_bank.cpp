@@ -15,8 +15,8 @@
 #include "question_preview.h"
 #include "screen_lint.h"
 #include "show_correct.h"
-#include "theme.h"
 #include "toolkit_notices.h"
+#include "widgets/theme.h"
 
 #include <QApplication>
 #include <QBuffer>

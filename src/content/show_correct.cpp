@@ -3,7 +3,7 @@
 
 #include "show_correct.h"
 
-#include "build_settings.h"
+#include "show_correct_setting.h"
 #include "utf8_text.h"
 #include "white_space.h"
 

@@ -4,7 +4,7 @@
 #include "desktop_contrast.h"
 
 #include "contrast_preference.h"
-#include "theme.h"
+#include "widgets/theme.h"
 
 #include <QApplication>
 

@@ -1,22 +1,25 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Start-up of the main window and its screen switches.
+// Start-up of the main window, its screen switches and the popup.
 #include "quorvia_app.h"
 
-#include "bank_error.h"
-#include "images.h"
-#include "info_popup.h"
-#include "keyboard_path.h"
-#include "load_questions.h"
-#include "pictures.h"
-#include "prepared_pictures.h"
-#include "question_screen.h"
-#include "results_screen.h"
-#include "show_correct.h"
-#include "theme.h"
-#include "welcome_screen.h"
-#include "widgets.h"
+#include "popup_messages.h"
+#include "question_flow.h"
+
+#include "access/accessibility.h"
+#include "access/keyboard_path.h"
+#include "screens/content_area.h"
+#include "screens/info_popup.h"
+#include "screens/question_screen.h"
+#include "screens/results_screen.h"
+#include "screens/welcome_screen.h"
+#include "startup/pictures.h"
+#include "startup/prepared_pictures.h"
+#include "widgets/dispose.h"
+#include "widgets/focus_ring.h"
+#include "widgets/theme.h"
+#include "window_size.h"
 
 #include <QApplication>
 #include <QImage>
@@ -24,93 +27,8 @@
 #include <QMoveEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimerEvent>
 #include <QWindow>
 #include <cmath>
-
-namespace {
-
-qreal screen_ratio()
-{
-    return qApp ? qApp->devicePixelRatio() : 1.0;
-}
-
-// `picture` drawn at exactly `size`, both sides forced; nothing when that fails.
-std::optional<QPixmap> draw_at(const QImage &picture, QSize size)
-{
-    if (size.isEmpty())
-        return std::nullopt;
-    // Drawn from the full picture at the screen's density, so it stays crisp when scaled up.
-    const qreal ratio = screen_ratio();
-    QPixmap pixmap = QPixmap::fromImage(scale_picture(picture, size * ratio));
-    if (pixmap.isNull())
-        return std::nullopt;
-    pixmap.setDevicePixelRatio(ratio);
-    return pixmap;
-}
-
-// The logo at its three sizes: the pixels the build prepared from this very picture where they
-// fit the screen's density, else the picture decoded once and drawn at each size (decoding it
-// once gives the same pictures as three calls of decode_image).
-class LogoDrawing {
-  public:
-    explicit LogoDrawing(QByteArrayView b64_data) : m_b64_data(b64_data) {}
-
-    std::optional<QPixmap> at(const PreparedPicture &prepared, QSize size)
-    {
-        const qreal ratio = screen_ratio();
-        if (QSize(prepared.width, prepared.height) == size * ratio) {
-            if (std::optional<QPixmap> pixmap = prepared_pixmap(prepared, m_b64_data)) {
-                pixmap->setDevicePixelRatio(ratio);
-                return pixmap;
-            }
-        }
-        if (!m_decoded) {
-            m_decoded = true;
-            m_picture = decode_picture(m_b64_data);
-        }
-        return m_picture ? draw_at(*m_picture, size) : std::nullopt;
-    }
-
-  private:
-    QByteArrayView m_b64_data;
-    bool m_decoded = false;
-    std::optional<QImage> m_picture;
-};
-
-} // namespace
-
-StartupInputs StartupInputs::built_in()
-{
-    return StartupInputs{load_questions,
-                         QByteArrayView(LOGO_B64.data(), qsizetype(LOGO_B64.size())),
-                         QByteArrayView(FAVICON_B64.data(), qsizetype(FAVICON_B64.size())),
-                         entropy_shuffle(), SHOW_CORRECT};
-}
-
-LogoPictures draw_logos(QByteArrayView b64_data)
-{
-    LogoDrawing logo(b64_data);
-    LogoPictures logos;
-    logos.large = logo.at(PREPARED_LOGO_LARGE, LOGO_LARGE_SIZE);
-    logos.medium = logo.at(PREPARED_LOGO_MEDIUM, LOGO_MEDIUM_SIZE);
-    logos.small = logo.at(PREPARED_LOGO_SMALL, LOGO_SMALL_SIZE);
-    return logos;
-}
-
-std::optional<QPixmap> decode_image(QByteArrayView b64_data, QSize size)
-{
-    const std::optional<QImage> picture = decode_picture(b64_data);
-    if (!picture)
-        return std::nullopt;
-    return draw_at(*picture, size);
-}
-
-QSize fitted_window_size(QSize available, QMargins frame)
-{
-    const QSize room = available.shrunkBy(frame);
-    return room.boundedTo(WINDOW_SIZE).expandedTo(MINIMUM_WINDOW_SIZE);
-}
 
 void QuorviaApp::fit_to_screen()
 {
@@ -138,8 +56,9 @@ void QuorviaApp::moveEvent(QMoveEvent *event)
 }
 
 QuorviaApp::QuorviaApp(const StartupInputs &inputs)
-    : m_session(inputs.shuffle), m_show_correct(inputs.show_correct)
+    : m_flow(new QuestionFlow(inputs.shuffle, this)), m_show_correct(inputs.show_correct)
 {
+    install_accessibility(); // before the first widget that assistive technology reads
     setWindowTitle(QStringLiteral("TALUVE Quorvia"));
     resize(WINDOW_SIZE);
     setMinimumSize(MINIMUM_WINDOW_SIZE);
@@ -166,12 +85,20 @@ QuorviaApp::QuorviaApp(const StartupInputs &inputs)
     setCentralWidget(content);
     m_focus_ring = new FocusRing(this);
 
+    connect(m_flow, &QuestionFlow::question_asked, this, &QuorviaApp::show_question);
+    connect(m_flow, &QuestionFlow::answer_scored, this, &QuorviaApp::show_answer_outcome);
+    connect(m_flow, &QuestionFlow::popup_due, this, &QuorviaApp::show_info_popup);
+    connect(m_flow, &QuestionFlow::finished, this, &QuorviaApp::show_results);
+    // For the pause alone the window sees every key of its own before any widget does.
+    connect(m_flow, &QuestionFlow::pause_started, this, [this] { qApp->installEventFilter(this); });
+    connect(m_flow, &QuestionFlow::pause_ended, this, [this] { qApp->removeEventFilter(this); });
+
     show_welcome();
 }
 
 QuorviaApp::~QuorviaApp()
 {
-    stop_pause();
+    qApp->removeEventFilter(this);
 }
 
 void QuorviaApp::clear()
@@ -180,63 +107,79 @@ void QuorviaApp::clear()
         dispose(m_current);
         m_current = nullptr;
     }
-    stop_pause();
 }
 
-QWidget *QuorviaApp::begin_screen(Screen screen)
+QWidget *QuorviaApp::begin_screen()
 {
     clear();
-    m_screen = screen;
     return m_main_frame;
 }
 
 void QuorviaApp::show_welcome()
 {
     auto *welcome =
-        new WelcomeScreen(static_cast<int>(m_all_questions.size()), m_session.required_correct(),
-                          m_logos.large, begin_screen(Screen::Welcome));
+        new WelcomeScreen(static_cast<int>(m_all_questions.size()),
+                          m_flow->session().required_correct(), m_logos.large, begin_screen());
     connect(welcome, &WelcomeScreen::level_changed, this, &QuorviaApp::on_slider);
-    connect(welcome, &WelcomeScreen::start_requested, this, &QuorviaApp::start_quiz);
+    connect(welcome, &WelcomeScreen::start_requested, m_flow,
+            [this] { m_flow->start(m_all_questions); });
     m_current = welcome;
 }
 
 void QuorviaApp::on_slider(int val)
 {
     // The slider's range is the session's: the level is always taken, and the label follows it.
-    m_session.set_required_correct(val);
-    if (WelcomeScreen *welcome = welcome_screen())
-        welcome->show_level(m_session.required_correct());
+    m_flow->set_required_correct(val);
+    if (auto *welcome = qobject_cast<WelcomeScreen *>(m_current))
+        welcome->show_level(m_flow->session().required_correct());
 }
 
 void QuorviaApp::show_question()
 {
-    auto *question = new QuestionScreen(m_session, static_cast<int>(m_all_questions.size()),
-                                        m_logos.small, m_show_correct, begin_screen(Screen::Quiz));
-    connect(question, &QuestionScreen::answer_chosen, this, &QuorviaApp::select_answer);
+    auto *question = new QuestionScreen(m_flow->session(), static_cast<int>(m_all_questions.size()),
+                                        m_logos.small, m_show_correct, begin_screen());
+    connect(question, &QuestionScreen::answer_chosen, m_flow, &QuestionFlow::select_answer);
     m_current = question;
+}
+
+void QuorviaApp::show_answer_outcome(const AnswerOutcome &outcome)
+{
+    if (auto *question = qobject_cast<QuestionScreen *>(m_current))
+        question->show_answer_outcome(outcome);
 }
 
 void QuorviaApp::show_results()
 {
-    auto *results = new ResultsScreen(m_session, static_cast<int>(m_all_questions.size()),
-                                      m_logos.medium, begin_screen(Screen::Results));
+    auto *results = new ResultsScreen(m_flow->session(), static_cast<int>(m_all_questions.size()),
+                                      m_logos.medium, begin_screen());
     connect(results, &ResultsScreen::new_session_requested, this, &QuorviaApp::show_welcome);
     m_current = results;
 }
 
-QuestionScreen *QuorviaApp::question_screen() const
+void QuorviaApp::show_info_popup(int popup_number)
 {
-    return qobject_cast<QuestionScreen *>(m_current);
+    auto *popup = new InfoPopup(this, POPUP_MESSAGES[popup_number % POPUP_MESSAGES.size()]);
+    connect(popup, &InfoPopup::close_requested, this, [this, popup] { on_close(popup); });
+    // The popup itself takes the focus, not a button: a key pressed as it opens presses nothing.
+    focus_on_arrival(popup);
+    popup->show();
 }
 
-WelcomeScreen *QuorviaApp::welcome_screen() const
+void QuorviaApp::on_close(InfoPopup *popup)
 {
-    return qobject_cast<WelcomeScreen *>(m_current);
+    // Only the first close request counts: a later one finds the popup already closed.
+    if (m_flow->session().phase() != SessionPhase::PopupOpen)
+        return;
+    dispose(popup);
+    // The focus comes back to this window, where the next screen puts it; left alone, a screen
+    // reader would stay on the destroyed popup.
+    activateWindow();
+    m_flow->popup_closed();
 }
 
 void QuorviaApp::keyPressEvent(QKeyEvent *event)
 {
-    on_key(*event);
+    m_flow->on_key(event->key(), event->modifiers());
 }
 
 bool QuorviaApp::eventFilter(QObject *watched, QEvent *event)
@@ -245,17 +188,9 @@ bool QuorviaApp::eventFilter(QObject *watched, QEvent *event)
     // window for itself (Tab, a shortcut) before the key has ended the pause.
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         static_cast<QWidget *>(watched)->window() == this) {
-        on_key(static_cast<const QKeyEvent &>(*event));
+        const auto *key = static_cast<const QKeyEvent *>(event);
+        m_flow->on_key(key->key(), key->modifiers());
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void QuorviaApp::timerEvent(QTimerEvent *event)
-{
-    if (event->timerId() == m_auto_advance.timerId()) {
-        next_question();
-        return;
-    }
-    QMainWindow::timerEvent(event);
 }

@@ -4,10 +4,10 @@
 // The two pictures in data/: their PNG form, that they decode, and that the program carries
 // exactly these files and draws them at the sizes its screens use, and that the pixels the build
 // prepares are the ones decoding at start-up would give.
-#include "images.h"
-#include "pictures.h"
-#include "prepared_pictures.h"
-#include "quorvia_app.h"
+#include "startup/images.h"
+#include "startup/logo_pictures.h"
+#include "startup/pictures.h"
+#include "startup/prepared_pictures.h"
 
 #include <QApplication>
 #include <QFile>

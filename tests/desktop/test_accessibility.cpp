@@ -4,11 +4,11 @@
 // The window as a screen reader sees it: names and roles read through the accessibility tree,
 // the announcement of an answer's outcome, the mastery slider's value, links that can be
 // followed and the popup's message.
-#include "build_settings.h"
-#include "info_popup.h"
-#include "qt_compat.h"
+#include "access/qt_compat.h"
 #include "quorvia_probe.h"
-#include "widgets.h"
+#include "screens/info_popup.h"
+#include "widgets/link_label.h"
+#include "widgets/website_url.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
@@ -96,18 +96,16 @@ void add_screen_rows()
 
 // Brings `app` to `screen` with known statistics; returns the window to read (the popup for
 // "popup").
-QWidget *show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString &screen)
+QWidget *show_screen(TestWindow &app, QuorviaProbe &probe, const QString &screen)
 {
     if (screen == u"question") {
         // At level 3 the CPU question answered wrong three times while the other is learned:
         // round 4 asks it again.
-        play(probe.session(), probe.bank(), QStringLiteral("010101"));
-        probe.show_question();
+        play(app, QStringLiteral("010101"));
     } else if (screen == u"results") {
         // The two-question session at level 2: 5 answers, 4 correct, 45 points in 3 rounds.
-        probe.session().set_required_correct(2);
-        play(probe.session(), probe.bank(), QStringLiteral("10111"));
-        app.show_results();
+        probe.flow().set_required_correct(2);
+        play(app, QStringLiteral("10111"));
     } else if (screen == u"popup") {
         find_button(&app, QStringLiteral("START TRAINING"))->click();
         for (int answer = 1; answer <= 25; ++answer) {
@@ -535,8 +533,7 @@ void TestAccessibility::outcome_is_announced()
     app.activateWindow();                       // there is no window manager to do it
     QVERIFY(QTest::qWaitForWindowActive(&app)); // the focus moves only in the active window
     find_button(&app, QStringLiteral("START TRAINING"))->click();
-    play(probe.session(), probe.bank(), QString(streak_before, u'1'));
-    probe.show_question();
+    play(app, QString(streak_before, u'1'));
     QLabel *feedback = probe.feedback();
     QVERIFY(feedback);
     g_updates.clear();

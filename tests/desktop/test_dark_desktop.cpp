@@ -3,8 +3,8 @@
 
 // A dark desktop colour scheme in force when the window is built changes none of its pixels:
 // every screen and the popup look exactly as they do on a light desktop.
-#include "info_popup.h"
 #include "quorvia_probe.h"
+#include "screens/info_popup.h"
 
 #include <QStyle>
 #include <QStyleFactory>
@@ -84,7 +84,7 @@ Scene build_scene(const QString &screen)
             answer(i != 2);
             probe.expire_pause();
         }
-        app.show_results();
+        play_to_results(app);
     } else if (screen == u"popup") {
         for (int i = 1; i <= 25; ++i) {
             answer(i % 4 != 0);

@@ -7,11 +7,12 @@
 // every screen and the popup are the references at that size, with the same layout in logical
 // pixels and the same colours at chosen places, and the logo is drawn from the full picture at
 // the screen's pixels, not enlarged from the small bitmap.
-#include "build_settings.h"
-#include "images.h"
 #include "quorvia_probe.h"
-#include "theme.h"
-#include "widgets.h"
+#include "startup/images.h"
+#include "startup/logo_pictures.h"
+#include "widgets/progress_track.h"
+#include "widgets/theme.h"
+#include "widgets/website_url.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -77,7 +78,7 @@ QWidget *parent_of_label(QWidget *root, const QString &text)
 }
 
 // Brings the window to `screen` and names the landmarks to compare there.
-QList<Landmark> show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString &screen)
+QList<Landmark> show_screen(TestWindow &app, QuorviaProbe &probe, const QString &screen)
 {
     QList<Landmark> marks;
     if (screen == u"welcome") {
@@ -105,9 +106,8 @@ QList<Landmark> show_screen(QuorviaApp &app, QuorviaProbe &probe, const QString 
                   find_label(&app, QStringLiteral("What does CPU stand for?")), QColor()}};
     } else if (screen == u"results") {
         // The two-question session at level 2: 5 answers, 4 correct, 45 points.
-        probe.session().set_required_correct(2);
-        play(probe.session(), probe.bank(), QStringLiteral("10111"));
-        app.show_results();
+        probe.flow().set_required_correct(2);
+        play(app, QStringLiteral("10111"));
         QWidget *row = parent_of_label(&app, QStringLiteral("Success Rate"));
         marks = {{QStringLiteral("new session button"),
                   find_button(&app, QStringLiteral("START NEW SESSION")), color(GOLD)},
@@ -230,7 +230,6 @@ void TestHighDensity::logo_is_crisp_on_screen()
 {
     // The welcome screen shows the logo's pixels one to one, without scaling them again.
     TestWindow app(cpu_bank());
-    QuorviaProbe &probe = app.probe;
     QVERIFY(app.show_exposed());
     QLabel *logo = nullptr;
     for (QLabel *label : app.findChildren<QLabel *>()) {
@@ -242,16 +241,17 @@ void TestHighDensity::logo_is_crisp_on_screen()
     const QImage grab = app.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(grab.devicePixelRatio(), m_ratio);
     const QRect area(window_rect(logo).topLeft() * m_ratio, logo->size() * m_ratio);
-    QCOMPARE(grab.copy(area), probe.logo_large()->toImage().convertToFormat(QImage::Format_RGB32));
+    const std::optional<QPixmap> drawn =
+        draw_logos(QByteArrayView(LOGO_B64.data(), qsizetype(LOGO_B64.size()))).large;
+    QVERIFY(drawn);
+    QCOMPARE(grab.copy(area), drawn->toImage().convertToFormat(QImage::Format_RGB32));
 }
 
 void TestHighDensity::icon_is_the_full_picture()
 {
     // The window icon keeps the 192 px picture, so a large task-bar icon is not enlarged.
     TestWindow app(cpu_bank());
-    QuorviaProbe &probe = app.probe;
-    QVERIFY(probe.icon_photo());
-    QCOMPARE(probe.icon_photo()->size(), QSize(192, 192));
+    QCOMPARE(app.windowIcon().availableSizes(), QList<QSize>{QSize(192, 192)});
     const QPixmap large = app.windowIcon().pixmap(QSize(64, 64), m_ratio);
     QCOMPARE(large.size(), QSize(64, 64) * m_ratio);
 }

@@ -4,86 +4,101 @@
 // Test access to the window's state and steps, and helpers to find widgets by text.
 #pragma once
 
-#include "fitted_card.h"
-#include "info_popup.h"
-#include "question_screen.h"
+#include "popup_messages.h"
+#include "question_flow.h"
 #include "quorvia_app.h"
-#include "welcome_screen.h"
+#include "screens/answer_button.h"
+#include "screens/info_popup.h"
+#include "screens/question_screen.h"
+#include "screens/results_screen.h"
+#include "screens/screen_widget.h"
+#include "screens/welcome_screen.h"
 #include "window_threads.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QTimerEvent>
 #include <QUrl>
 #include <QtTest>
 
-/// The window's state as the tests read it, through the window's and the screens' public
-/// interfaces; empty where the screen that holds a widget is not on show.
+/// The screen on show in the content area.
+enum class Screen { None, Welcome, Quiz, Results };
+
+/// The window's state as the tests read it, through the widgets it shows and the flow it
+/// drives (its child QuestionFlow), as the window's own code reaches them; empty where the
+/// screen that holds a widget is not on show.
 class QuorviaProbe {
   public:
     explicit QuorviaProbe(QuorviaApp &app) : m_app(app) {}
 
-    /// The window's session, to read, or to drive through its own rules.
-    TrainingSession &session() { return m_app.session(); }
-    const QuestionBank &bank() const { return m_app.bank(); }
-    Screen screen() const { return m_app.screen(); }
-    bool pause_running() const { return m_app.pause_running(); }
-    int pause_timer_id() const { return m_app.pause_timer_id(); }
+    /// The window's flow, to drive as the window does.
+    QuestionFlow &flow() const { return *m_app.findChild<QuestionFlow *>(); }
+    const TrainingSession &session() const { return flow().session(); }
+    /// The content area's frame that holds the screen.
+    QWidget *main_frame() const { return m_app.findChild<QWidget *>(QStringLiteral("main_frame")); }
+    /// The screen on show: a screen left is out of the frame at once.
+    ScreenWidget *current_screen() const
+    {
+        return main_frame()->findChild<ScreenWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    }
+    Screen screen() const
+    {
+        ScreenWidget *shown = current_screen();
+        if (qobject_cast<WelcomeScreen *>(shown))
+            return Screen::Welcome;
+        if (qobject_cast<QuestionScreen *>(shown))
+            return Screen::Quiz;
+        if (qobject_cast<ResultsScreen *>(shown))
+            return Screen::Results;
+        return Screen::None;
+    }
+    QuestionScreen *question_screen() const
+    {
+        return qobject_cast<QuestionScreen *>(current_screen());
+    }
+    bool pause_running() const { return flow().pause_running(); }
+    /// The feedback pause's timer.
+    QTimer *pause_timer() const { return flow().findChild<QTimer *>(); }
     QList<QPushButton *> answer_buttons() const
     {
         QList<QPushButton *> buttons;
-        if (const QuestionScreen *question = m_app.question_screen()) {
+        if (const QuestionScreen *question = question_screen()) {
             for (AnswerButton *button : question->answer_buttons())
                 buttons.append(button);
         }
         return buttons;
     }
-    QWidget *main_frame() const { return m_app.main_frame(); }
     QLabel *feedback() const
     {
-        const QuestionScreen *question = m_app.question_screen();
+        const QuestionScreen *question = question_screen();
         return question ? question->feedback() : nullptr;
     }
     QLabel *per_q_label() const
     {
-        const QuestionScreen *question = m_app.question_screen();
+        const QuestionScreen *question = question_screen();
         return question ? question->slots_label() : nullptr;
     }
     QLabel *rep_value() const
     {
-        const WelcomeScreen *welcome = m_app.welcome_screen();
+        const auto *welcome = qobject_cast<WelcomeScreen *>(current_screen());
         return welcome ? welcome->level_label() : nullptr;
     }
-    bool popup_open() const { return m_app.session().phase() == SessionPhase::PopupOpen; }
-    const std::optional<QPixmap> &logo_large() const { return m_app.logos().large; }
-    const std::optional<QPixmap> &logo_medium() const { return m_app.logos().medium; }
-    const std::optional<QPixmap> &logo_small() const { return m_app.logos().small; }
-    const std::optional<QPixmap> &icon_photo() const { return m_app.icon_photo(); }
-
-    void show_question() { m_app.show_question(); }
+    bool popup_open() const { return session().phase() == SessionPhase::PopupOpen; }
 
     /// Delivers the pending auto-advance timer's expiry at once, as the event loop would.
     void expire_pause()
     {
-        QTimerEvent expiry(m_app.pause_timer_id());
-        QCoreApplication::sendEvent(&m_app, &expiry);
+        QTimer *timer = pause_timer();
+        QTimerEvent expiry(timer->timerId());
+        QCoreApplication::sendEvent(timer, &expiry);
     }
 
   private:
     QuorviaApp &m_app;
 };
-
-/// Answers the session's current question right or wrong through its own rules, and moves on
-/// past any popup due. Returns what the session does next.
-inline SessionStep answer_and_advance(TrainingSession &session, bool right)
-{
-    const int correct = session.current_question().correct;
-    session.score_answer(right ? correct : (correct + 1) % 3);
-    session.take_due_popup();
-    return session.advance();
-}
 
 /// The popup on show over `app`, if any.
 inline InfoPopup *open_popup(QuorviaApp &app)
@@ -95,13 +110,23 @@ inline InfoPopup *open_popup(QuorviaApp &app)
     return nullptr;
 }
 
-/// Starts a session over `bank` and plays `answers` through the session's rules ('1' right,
-/// '0' wrong), leaving the next question asked; the window is not redrawn.
-inline void play(TrainingSession &session, const QuestionBank &bank, const QString &answers)
+/// Starts a session over `bank` in `app`'s flow, as START TRAINING does, and plays `answers`
+/// through it ('1' right, '0' wrong), each pause ended at once and each popup closed with
+/// CONTINUE; the window shows the next question asked, or the results.
+inline void play(QuorviaApp &app, const QuestionBank &bank, const QString &answers)
 {
-    session.start(bank);
-    for (QChar answer : answers)
-        answer_and_advance(session, answer == u'1');
+    QuorviaProbe probe(app);
+    probe.flow().start(bank);
+    for (QChar answer : answers) {
+        const int correct = probe.session().current_question().correct;
+        probe.flow().select_answer(answer == u'1' ? correct : (correct + 1) % 3);
+        probe.expire_pause();
+        if (InfoPopup *popup = open_popup(app)) {
+            for (QPushButton *button : popup->findChildren<QPushButton *>())
+                if (button->text() == u"CONTINUE")
+                    button->click();
+        }
+    }
 }
 
 /// The labels and buttons under `root` whose text is exactly `text`.
@@ -171,8 +196,7 @@ class UrlRecorder : public QObject {
 /// Start-up inputs with the built-in pictures, a fixed seed and `bank` in place of the loader.
 inline StartupInputs inputs_with(QuestionBank bank, bool show_correct = false)
 {
-    StartupInputs inputs = StartupInputs::built_in();
-    inputs.load_bank = [bank] { return bank; };
+    StartupInputs inputs = StartupInputs::built_in([bank] { return bank; });
     inputs.shuffle = shuffle_with(std::mt19937_64(12345));
     inputs.show_correct = show_correct;
     return inputs;
@@ -193,7 +217,10 @@ class TestWindow : public QuorviaApp {
         : TestWindow(inputs_with(std::move(bank), show_correct))
     {
     }
-    explicit TestWindow(const StartupInputs &inputs) : QuorviaApp(inputs), probe(*this) {}
+    explicit TestWindow(const StartupInputs &inputs)
+        : QuorviaApp(inputs), probe(*this), bank(inputs.load_bank())
+    {
+    }
     ~TestWindow() override { hide_windows_for_destruction(); }
 
     /// Shows the window and waits until it is on screen.
@@ -204,7 +231,29 @@ class TestWindow : public QuorviaApp {
     }
 
     QuorviaProbe probe;
+    const QuestionBank bank; // the bank it started with
 };
+
+/// play() over the bank `app` started with.
+inline void play(TestWindow &app, const QString &answers)
+{
+    play(app, app.bank, answers);
+}
+
+/// Answers every question asked right, through the window's answer buttons, ending each pause
+/// at once and closing each popup with CONTINUE, until the results are on show.
+inline void play_to_results(QuorviaApp &app)
+{
+    QuorviaProbe probe(app);
+    while (probe.screen() == Screen::Quiz) {
+        if (InfoPopup *popup = open_popup(app)) {
+            find_button(popup, QStringLiteral("CONTINUE"))->click();
+            continue;
+        }
+        probe.answer_buttons().at(probe.session().current_question().correct)->click();
+        probe.expire_pause();
+    }
+}
 
 /// Shows `app` (a bank of at least 26 questions, asked in bank order) and takes it to `screen`:
 /// "welcome", "question" (the first, unanswered), "correct" or "wrong" (the first question

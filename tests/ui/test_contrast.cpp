@@ -10,10 +10,10 @@
 // longer fails all show. In the high-contrast variant every text passes, and the controls'
 // edges, the slider's knob and its track reach 3:1; a change of variant while a screen is shown
 // draws it as it is drawn when built in that variant, and back, exactly as before.
+#include "access/keyboard_path.h"
 #include "contrast.h"
-#include "keyboard_path.h"
 #include "quorvia_probe.h"
-#include "theme.h"
+#include "widgets/theme.h"
 
 #include <QPainterPath>
 #include <QSlider>

@@ -6,11 +6,11 @@
 // control's own outline that stands out from the control and from what is around it; the
 // control itself, its label included, is drawn exactly as without the focus, and nothing else
 // on the window changes.
+#include "access/keyboard_path.h"
 #include "contrast.h"
-#include "keyboard_path.h"
 #include "quorvia_probe.h"
-#include "theme.h"
-#include "widgets.h"
+#include "widgets/link_label.h"
+#include "widgets/theme.h"
 
 #include <QPainterPath>
 #include <QSlider>

@@ -4,10 +4,10 @@
 // The keyboard rules, one table per screen and one for the popup: a row is a run of keys from
 // the screen's arrival and what it must have done. The rows where a hasty key must do nothing
 // start with that key.
-#include "keyboard_path.h"
-#include "qt_compat.h"
+#include "access/keyboard_path.h"
+#include "access/qt_compat.h"
 #include "quorvia_probe.h"
-#include "theme.h"
+#include "widgets/theme.h"
 
 #include <QAccessible>
 #include <QSlider>

@@ -3,11 +3,13 @@
 
 // Whole training sessions in the real window: the question screen, answering by click and key,
 // the feedback pause, the info popup and the results screen.
-#include "info_popup.h"
-#include "popup_title_bar.h"
 #include "quorvia_probe.h"
-#include "theme.h"
-#include "widgets.h"
+#include "screens/content_area.h"
+#include "screens/info_popup.h"
+#include "screens/popup_title_bar.h"
+#include "widgets/rounded_box.h"
+#include "widgets/theme.h"
+#include "window_size.h"
 
 #include <QAbstractEventDispatcher>
 #include <QDesktopServices>
@@ -69,7 +71,7 @@ class TestSession : public QObject {
     void empty_bank_goes_straight_to_results();
     void results_values_data();
     void results_values();
-    void screen_switch_cancels_pause();
+    void new_session_cancels_pause();
     void grab_screens();
 
   private:
@@ -117,11 +119,9 @@ void TestSession::first_question_screen()
 void TestSession::badges_read_right_to_left()
 {
     TestWindow app(numbered_bank(10));
-    QuorviaProbe &probe = app.probe;
     QVERIFY(app.show_exposed());
     find_button(&app, QStringLiteral("START TRAINING"))->click();
-    play(probe.session(), probe.bank(), QStringLiteral("11"));
-    probe.show_question();
+    play(app, QStringLiteral("11"));
     QApplication::processEvents();
     QList<int> xs;
     for (const char *caption : {"SCORE", "STREAK", "CORRECT", "WRONG", "QUOTE"})
@@ -140,8 +140,7 @@ void TestSession::badges_read_right_to_left()
         return static_cast<RoundedBox *>(badge)->fill();
     };
     QCOMPARE(streak_fill(), color(BADGE_GREY));
-    play(probe.session(), probe.bank(), QStringLiteral("111"));
-    probe.show_question();
+    play(app, QStringLiteral("111"));
     QCOMPARE(streak_fill(), color(GOLD_BG));
     QLabel *score_value = nullptr;
     for (QLabel *label :
@@ -187,10 +186,8 @@ void TestSession::quote_badge_rounding()
     QFETCH(int, answered);
     QFETCH(QString, shown);
     TestWindow app(numbered_bank(answered + 1));
-    QuorviaProbe &probe = app.probe;
     find_button(&app, QStringLiteral("START TRAINING"))->click();
-    play(probe.session(), probe.bank(), QString(correct, u'1') + QString(answered - correct, u'0'));
-    probe.show_question();
+    play(app, QString(correct, u'1') + QString(answered - correct, u'0'));
     QLabel *value = find_label(&app, shown);
     QVERIFY(value);
     QCOMPARE(text_color(value), color(TEXT_MEDIUM));
@@ -213,8 +210,7 @@ void TestSession::correct_answer_outcome()
     QuorviaProbe &probe = app.probe;
     QVERIFY(app.show_exposed());
     find_button(&app, QStringLiteral("START TRAINING"))->click();
-    play(probe.session(), probe.bank(), QString(streak_before, u'1'));
-    probe.show_question();
+    play(app, QString(streak_before, u'1'));
     QApplication::processEvents();
     const QString learned = QStringLiteral("LEARNED  0 / 12");
     const int correct = probe.session().current_question().correct;
@@ -380,7 +376,7 @@ void TestSession::pause_ends_after_1800_ms()
 
 void TestSession::pause_timer_is_1800_ms_precise()
 {
-    // The pause is one precise 1800 ms timer of the window, armed by the answer.
+    // The pause is one precise 1800 ms timer of the flow, armed by the answer.
     TestWindow app(numbered_bank(3));
     QuorviaProbe &probe = app.probe;
     find_button(&app, QStringLiteral("START TRAINING"))->click();
@@ -388,9 +384,9 @@ void TestSession::pause_timer_is_1800_ms_precise()
     QTest::keyClick(&app, Qt::Key_B);
     QVERIFY(probe.pause_running());
     const QList<QAbstractEventDispatcher::TimerInfo> timers =
-        QAbstractEventDispatcher::instance()->registeredTimers(&app);
+        QAbstractEventDispatcher::instance()->registeredTimers(probe.pause_timer());
     const auto pause = std::find_if(timers.begin(), timers.end(), [&](const auto &timer) {
-        return timer.timerId == probe.pause_timer_id();
+        return timer.timerId == probe.pause_timer()->timerId();
     });
     QVERIFY(pause != timers.end());
     QCOMPARE(pause->interval, 1800);
@@ -405,8 +401,7 @@ void TestSession::built_in_rounds_are_not_seeded_with_a_constant()
     // Two windows with the program's own start-up inputs deal different first rounds.
     QList<std::vector<std::size_t>> first_rounds;
     for (int window = 0; window < 2; ++window) {
-        StartupInputs inputs = StartupInputs::built_in();
-        inputs.load_bank = [] { return numbered_bank(300); };
+        StartupInputs inputs = StartupInputs::built_in([] { return numbered_bank(300); });
         TestWindow app(inputs);
         find_button(&app, QStringLiteral("START TRAINING"))->click();
         first_rounds.append(app.probe.session().current_round());
@@ -481,11 +476,9 @@ void TestSession::popup_every_25_answers()
                                     POPUP_MESSAGES[3], POPUP_MESSAGES[4], POPUP_MESSAGES[0]}));
 
     // A new session starts again at the first message.
-    while (answer_and_advance(probe.session(), true) != SessionStep::Finished) {
-    }
-    app.show_results();
+    play_to_results(app);
     find_button(&app, QStringLiteral("START NEW SESSION"))->click();
-    QVERIFY(probe.session().set_required_correct(1));
+    QVERIFY(probe.flow().set_required_correct(1));
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     for (int answer = 1; answer <= 25; ++answer) {
         click_answer(probe, true);
@@ -577,7 +570,7 @@ void TestSession::popup_position()
     app.setGeometry(QRect(QPoint(100, 50), window_size));
     QVERIFY(app.show_exposed());
     QCOMPARE(app.geometry(), QRect(QPoint(100, 50), window_size));
-    QVERIFY(probe.session().set_required_correct(1));
+    QVERIFY(probe.flow().set_required_correct(1));
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     for (int answer = 1; answer <= 25; ++answer) {
         click_answer(probe, true);
@@ -593,7 +586,7 @@ void TestSession::popup_due_at_last_answer_leads_to_results()
     TestWindow app(numbered_bank(25));
     QuorviaProbe &probe = app.probe;
     QVERIFY(app.show_exposed());
-    QVERIFY(probe.session().set_required_correct(1));
+    QVERIFY(probe.flow().set_required_correct(1));
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     for (int answer = 1; answer <= 25; ++answer) {
         click_answer(probe, true);
@@ -631,7 +624,7 @@ void TestSession::whole_session_by_keys_then_new_session()
     TestWindow app(numbered_bank(4));
     QuorviaProbe &probe = app.probe;
     QVERIFY(app.show_exposed());
-    QVERIFY(probe.session().set_required_correct(2));
+    QVERIFY(probe.flow().set_required_correct(2));
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     const Qt::Key keys[] = {Qt::Key_A, Qt::Key_B, Qt::Key_C};
     int answers = 0;
@@ -707,13 +700,22 @@ void TestSession::results_values()
     QFETCH(int, correct);
     QFETCH(int, answered);
     const int bank_size = 250; // every answer falls in the first round
-    TestWindow app(numbered_bank(bank_size));
-    QuorviaProbe &probe = app.probe;
-    QVERIFY(probe.session().set_required_correct(5));
-    play(probe.session(), probe.bank(), QString(answered - correct, u'0') + QString(correct, u'1'));
-    app.show_results();
-    QCOMPARE(probe.screen(), Screen::Results);
-    const QString score = QString::number(probe.session().score());
+    // The screen reads whatever session it is given, finished or not: built alone, as the
+    // window builds it, over a session taken to these counts by its own rules.
+    const QuestionBank bank = numbered_bank(bank_size);
+    TrainingSession session(shuffle_with(std::mt19937_64(12345)));
+    QVERIFY(session.set_required_correct(5));
+    session.start(bank);
+    for (int i = 0; i < answered; ++i) {
+        const int right = session.current_question().correct;
+        session.score_answer(i < answered - correct ? (right + 1) % 3 : right);
+        session.take_due_popup();
+        session.advance();
+    }
+    ContentArea app;
+    app.resize(WINDOW_SIZE);
+    new ResultsScreen(session, bank_size, std::nullopt, app.frame());
+    const QString score = QString::number(session.score());
 
     QFETCH(QString, rating);
     QLabel *rating_label = find_label(&app, rating);
@@ -745,20 +747,21 @@ void TestSession::results_values()
     QCOMPARE(text_color(find_label(&app, QStringLiteral("Total Answered"))), color(TEXT_MEDIUM));
 }
 
-void TestSession::screen_switch_cancels_pause()
+void TestSession::new_session_cancels_pause()
 {
-    // Building any screen during the pause cancels the timer: its handler never runs.
+    // A session started during the pause cancels its timer: its handler never runs.
     TestWindow app(numbered_bank(3));
     QuorviaProbe &probe = app.probe;
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     QTest::keyClick(&app, Qt::Key_A);
     QVERIFY(probe.pause_running());
-    app.show_results();
+    probe.flow().start(app.bank);
     QVERIFY(!probe.pause_running());
-    QVERIFY(probe.answer_buttons().isEmpty());
     QTest::qWait(2000);
-    QCOMPARE(probe.screen(), Screen::Results);
+    QCOMPARE(probe.screen(), Screen::Quiz);
     QCOMPARE(probe.session().current_index(), 0);
+    QCOMPARE(probe.session().total_answered(), 0);
+    QVERIFY(probe.answer_buttons()[0]->isEnabled());
 }
 
 void TestSession::grab_screens()

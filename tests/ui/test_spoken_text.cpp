@@ -3,7 +3,7 @@
 
 // What a screen reader says for the texts the screens compose: each outcome, badge, statistic
 // and line, value by value, in the exact words.
-#include "spoken_text.h"
+#include "access/spoken_text.h"
 #include "training_session.h"
 
 #include <QRegularExpression>

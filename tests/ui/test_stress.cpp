@@ -3,10 +3,10 @@
 
 // Random input bursts over whole sessions at every mastery level, with the session's rules
 // checked after every event, and screen switches that must leave nothing behind.
-#include "info_popup.h"
 #include "quorvia_probe.h"
 #include "scoring_rules.h"
-#include "widgets.h"
+#include "screens/info_popup.h"
+#include "widgets/link_label.h"
 
 #include <QDesktopServices>
 #include <QFile>
@@ -222,7 +222,7 @@ void TestStress::screen_switches_leak_nothing()
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     const auto switch_screens = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            probe.show_question();
+            probe.flow().start(app.bank); // the first question's screen, built anew
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
         }

@@ -5,13 +5,13 @@
 // every button whole and in place, every text whole or its end in the tooltip, and lint's
 // prediction the same as the screen's own layout.
 #include "bank_loader.h"
-#include "fitted_card.h"
 #include "question_preview.h"
 #include "quorvia_probe.h"
 #include "screen_lint.h"
-#include "text_fit.h"
-#include "theme.h"
-#include "widgets.h"
+#include "screens/answer_button.h"
+#include "screens/text_fit.h"
+#include "widgets/theme.h"
+#include "widgets/tooltip.h"
 
 #include <QScrollArea>
 #include <QScrollBar>

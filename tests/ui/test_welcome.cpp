@@ -3,9 +3,9 @@
 
 // Start-up, the main window and the welcome screen, driven offscreen.
 #include "bank_error.h"
-#include "build_settings.h"
 #include "quorvia_probe.h"
-#include "theme.h"
+#include "widgets/theme.h"
+#include "widgets/website_url.h"
 
 #include <QDesktopServices>
 #include <QSlider>
@@ -56,15 +56,23 @@ void TestWelcome::window_and_start_up()
     QCOMPARE(probe.session().next_popup_at(), 25);
 
     // The icon belongs to this window only, decoded from the built-in picture.
-    QVERIFY(probe.icon_photo());
-    QCOMPARE(probe.icon_photo()->size(), QSize(192, 192));
-    QVERIFY(!app.windowIcon().isNull());
+    QCOMPARE(app.windowIcon().availableSizes(), QList<QSize>{QSize(192, 192)});
     QVERIFY(QApplication::windowIcon().isNull());
 
-    // The logo is decoded once at three exact sizes.
-    QCOMPARE(probe.logo_large()->deviceIndependentSize().toSize(), QSize(340, 105));
-    QCOMPARE(probe.logo_medium()->deviceIndependentSize().toSize(), QSize(240, 74));
-    QCOMPARE(probe.logo_small()->deviceIndependentSize().toSize(), QSize(180, 56));
+    // The logo at its three exact sizes: the welcome screen's, the question screen's and the
+    // results'.
+    const auto logo_size = [&] {
+        for (QLabel *label : probe.main_frame()->findChildren<QLabel *>()) {
+            if (!label->pixmap().isNull())
+                return label->pixmap().deviceIndependentSize().toSize();
+        }
+        return QSize();
+    };
+    QCOMPARE(logo_size(), QSize(340, 105));
+    find_button(&app, QStringLiteral("START TRAINING"))->click();
+    QCOMPARE(logo_size(), QSize(180, 56));
+    play_to_results(app);
+    QCOMPARE(logo_size(), QSize(240, 74));
 
     // A light appearance whatever the desktop: the explicit palette.
     QCOMPARE(QApplication::palette().color(QPalette::Base), color(CARD_COLOR));
@@ -195,7 +203,8 @@ void TestWelcome::slider_sets_the_mastery_level()
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     QCOMPARE(probe.session().required_correct(), 4);
     QCOMPARE(probe.per_q_label()->text(), QStringLiteral("THIS QUESTION   0  /  0  /  0  /  0"));
-    app.show_welcome();
+    play_to_results(app);
+    find_button(&app, QStringLiteral("START NEW SESSION"))->click();
     QCOMPARE(app.findChild<QSlider *>()->value(), 4);
     QCOMPARE(probe.rep_value()->text(), QStringLiteral("4"));
 }
@@ -326,8 +335,6 @@ void TestWelcome::undecodable_pictures_are_left_out()
     TestWindow app(inputs);
     QuorviaProbe &probe = app.probe;
     QVERIFY(app.show_exposed());
-    QVERIFY(!probe.logo_large() && !probe.logo_medium() && !probe.logo_small());
-    QVERIFY(!probe.icon_photo());
     QVERIFY(app.windowIcon().isNull());
     const auto pictures = [&] {
         int count = 0;
@@ -341,7 +348,7 @@ void TestWelcome::undecodable_pictures_are_left_out()
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     QCOMPARE(pictures(), 0);
     QCOMPARE(probe.screen(), Screen::Quiz);
-    app.show_results();
+    play_to_results(app);
     QApplication::processEvents();
     QCOMPARE(pictures(), 0);
     QCOMPARE(find_label(&app, QStringLiteral("TRAINING COMPLETE"))->mapTo(&app, QPoint(0, 0)).y(),

@@ -6,9 +6,9 @@
 // the compositor's choice, and the program must neither fail nor warn because of it. A whole
 // session is played through the real window to the popup and the results, with every message
 // Qt would print counted as a failure, and closing the window ends the event loop with status 0.
-#include "build_settings.h"
-#include "popup_title_bar.h"
 #include "quorvia_probe.h"
+#include "screens/popup_title_bar.h"
+#include "widgets/website_url.h"
 
 #include <QCloseEvent>
 #include <QRegularExpression>

@@ -3,10 +3,11 @@
 
 #include "question_preview.h"
 
-#include "question_screen.h"
-#include "screen_widget.h"
-#include "theme.h"
-#include "widgets.h"
+#include "screens/content_area.h"
+#include "screens/question_screen.h"
+#include "startup/images.h"
+#include "widgets/dispose.h"
+#include "widgets/theme.h"
 
 #include <QApplication>
 
@@ -36,7 +37,7 @@ QuestionPreview::QuestionPreview(QuestionBank bank, bool show_correct)
 {
     // The program's theme, pictures and content area, with the window's background.
     theme::apply_light_theme(*qApp);
-    m_logos = draw_logos(StartupInputs::built_in().logo_b64);
+    m_logos = draw_logos(QByteArrayView(LOGO_B64.data(), qsizetype(LOGO_B64.size())));
     m_window = std::make_unique<ContentArea>();
     theme::set_background(m_window.get(), theme::BG_COLOR);
     m_window->setAutoFillBackground(true);

@@ -8,8 +8,9 @@
 #pragma once
 
 #include "question.h"
-#include "quorvia_app.h"
+#include "startup/logo_pictures.h"
 #include "training_session.h"
+#include "window_size.h"
 
 #include <QImage>
 #include <QSize>

@@ -3,8 +3,8 @@
 
 #include "screen_lint.h"
 
-#include "quorvia_app.h"
-#include "theme.h"
+#include "widgets/theme.h"
+#include "window_size.h"
 
 #include <QGlyphRun>
 #include <QStringList>

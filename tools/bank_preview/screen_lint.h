@@ -7,7 +7,7 @@
 #pragma once
 
 #include "bank_lint.h"
-#include "text_fit.h"
+#include "screens/text_fit.h"
 
 #include <QHash>
 #include <QSize>

@@ -1,13 +1,8 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "keyboard_path.h"
+#include "access/keyboard_path.h"
 
-#include "theme.h"
-
-#include <QApplication>
-#include <QEvent>
-#include <QPainter>
 #include <QSlider>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -24,6 +19,14 @@ void make_keyboard_stop(QWidget *control, int radius)
     // Tab focus only, so a click never focuses the control and shows no ring.
     control->setFocusPolicy(Qt::TabFocus);
     control->setProperty(RING_RADIUS, radius);
+}
+
+std::optional<int> keyboard_stop_radius(const QWidget *widget)
+{
+    const QVariant radius = widget->property(RING_RADIUS);
+    if (!radius.isValid())
+        return std::nullopt;
+    return radius.toInt();
 }
 
 void set_reading_order(const QList<QWidget *> &stops)
@@ -70,69 +73,4 @@ QRect focus_ring_outline(const QWidget *control)
         option.state |= QStyle::State_Horizontal;
     return slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle,
                                            slider);
-}
-
-FocusRing::FocusRing(QWidget *window) : QWidget(window)
-{
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *, QWidget *now) { follow(now); });
-}
-
-void FocusRing::follow(QWidget *now)
-{
-    if (m_target)
-        m_target->removeEventFilter(this);
-    parentWidget()->removeEventFilter(this);
-    disconnect(m_knob_moves);
-    m_target = nullptr;
-    if (!now || now->window() != parentWidget() || !now->property(RING_RADIUS).isValid()) {
-        hide();
-        return;
-    }
-    m_target = now;
-    // The control or the window moving or resizing takes the ring along.
-    m_target->installEventFilter(this);
-    parentWidget()->installEventFilter(this);
-    // A slider's knob moving takes it along too.
-    if (auto *slider = qobject_cast<QSlider *>(now))
-        m_knob_moves = connect(slider, &QSlider::valueChanged, this, &FocusRing::place);
-    place();
-    show();
-    raise();
-}
-
-void FocusRing::place()
-{
-    const int margin = FOCUS_RING_GAP + FOCUS_RING_WIDTH;
-    setGeometry(focus_ring_outline(m_target)
-                    .translated(m_target->mapTo(parentWidget(), QPoint(0, 0)))
-                    .adjusted(-margin, -margin, margin, margin));
-    update();
-}
-
-bool FocusRing::eventFilter(QObject *watched, QEvent *event)
-{
-    if (m_target && (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
-                     event->type() == QEvent::LayoutRequest))
-        place();
-    else if (watched == m_target && event->type() == QEvent::Hide)
-        hide();
-    return QWidget::eventFilter(watched, event);
-}
-
-void FocusRing::paintEvent(QPaintEvent *)
-{
-    if (!m_target)
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(theme::color(theme::FOCUS_RING), FOCUS_RING_WIDTH));
-    painter.setBrush(Qt::NoBrush);
-    const qreal half = FOCUS_RING_WIDTH / 2.0;
-    const qreal radius = m_target->property(RING_RADIUS).toInt() + FOCUS_RING_GAP + half;
-    painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half), radius, radius);
 }

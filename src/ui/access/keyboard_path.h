@@ -6,13 +6,15 @@
 // button Space and Enter, the slider its arrows, Home and End). Screens put the focus on a
 // widget a screen reader reads on arrival (a heading group, the question's group, the popup),
 // which stays out of the Tab chain and takes no key, so a hasty key presses nothing. A ring
-// shows the focused control; only keys ever focus a control, so a mouse user never sees it.
+// shows the focused control (widgets/focus_ring.h); only keys ever focus a control, so a mouse user
+// never sees it.
 #pragma once
 
 #include <QList>
-#include <QPointer>
 #include <QRect>
 #include <QWidget>
+
+#include <optional>
 
 /// The ring's stroke, and the gap between it and the outline it follows.
 inline constexpr int FOCUS_RING_WIDTH = 3;
@@ -21,6 +23,9 @@ inline constexpr int FOCUS_RING_GAP = 2;
 /// Makes `control` a stop of the keyboard path: it takes the focus from Tab (never from a
 /// click), and wears the focus ring with corners of `radius` while it has it.
 void make_keyboard_stop(QWidget *control, int radius);
+
+/// The corner radius `widget` wears the focus ring with, when it is a keyboard stop.
+std::optional<int> keyboard_stop_radius(const QWidget *widget);
 
 /// Tab visits `stops` in this order, after the widget that has the focus on arrival.
 void set_reading_order(const QList<QWidget *> &stops);
@@ -34,23 +39,3 @@ void focus_on_arrival(QWidget *target);
 /// outside: a slider's knob, any other control's whole box (whose corners the ring rounds with
 /// the control's radius).
 QRect focus_ring_outline(const QWidget *control);
-
-/// A ring in theme::FOCUS_RING along the outline of the keyboard stop of its window that has
-/// the focus. Painted over the window, outside the outline, so the control itself, its label
-/// included, is drawn exactly as without it.
-class FocusRing : public QWidget {
-    Q_OBJECT
-  public:
-    explicit FocusRing(QWidget *window);
-
-  protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
-
-  private:
-    void follow(QWidget *now);
-    void place();
-
-    QPointer<QWidget> m_target;
-    QMetaObject::Connection m_knob_moves;
-};

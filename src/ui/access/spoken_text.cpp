@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "spoken_text.h"
+#include "access/spoken_text.h"
 
 #include "question.h"
 #include "training_session.h"

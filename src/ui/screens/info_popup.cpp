@@ -2,35 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The info popup: every 25 answers a modal window with one academy fact and the website link.
-#include "info_popup.h"
+#include "screens/info_popup.h"
 
-#include "accessible_item.h"
-#include "keyboard_path.h"
-#include "popup_title_bar.h"
-#include "spoken_text.h"
-#include "theme.h"
-#include "widgets.h"
+#include "access/accessibility.h"
+#include "access/keyboard_path.h"
+#include "access/spoken_text.h"
+#include "screens/popup_title_bar.h"
+#include "widgets/action_button.h"
+#include "widgets/focus_ring.h"
+#include "widgets/labels.h"
+#include "widgets/link_label.h"
+#include "widgets/rounded_box.h"
+#include "widgets/stack_layout.h"
+#include "widgets/theme.h"
+#include "widgets/website_link.h"
 
-#include <QAccessibleWidget>
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 
 using namespace theme;
-
-const QStringList POPUP_MESSAGES = {
-    QStringLiteral("More than 3,500 students use the free and openly accessible courses of the "
-                   "TALUVE online Academy."),
-    QStringLiteral(
-        "More than 1,000 PCs have been donated by TALUVE and Pelmarin to schools in Africa."),
-    QStringLiteral(
-        "More than 300,000 topics of the TALUVE online Academy have been studied so far."),
-    QStringLiteral(
-        "More than 20,000 lesson quizzes have been correctly answered by enrolled students."),
-    QStringLiteral("More than 2,500,000 points have been earned by the diligent students of the "
-                   "TALUVE online Academy."),
-};
 
 namespace {
 
@@ -43,37 +35,13 @@ int floor_half(int value)
     return value >= 0 ? value / 2 : -((-value + 1) / 2);
 }
 
-// Presents the popup to screen readers as a modal dialog. Taking the focus, it is read by its
-// title and then the texts inside it, the message among them.
-class PopupAccessible : public QAccessibleWidget {
-  public:
-    explicit PopupAccessible(InfoPopup *popup) : QAccessibleWidget(popup, QAccessible::Dialog) {}
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = with_focus(QAccessibleWidget::state(), widget());
-        state.modal = widget()->isModal();
-        return state;
-    }
-};
-
-QAccessibleInterface *popup_accessible(const QString &class_name, QObject *object)
-{
-    auto *popup = qobject_cast<InfoPopup *>(object);
-    if (popup && class_name == QLatin1String(InfoPopup::staticMetaObject.className()))
-        return new PopupAccessible(popup);
-    return nullptr;
-}
-
 } // namespace
 
 InfoPopup::InfoPopup(QWidget *owner, const QString &message)
     : QWidget(owner, PopupTitleBar::wanted() ? Qt::Dialog | Qt::FramelessWindowHint : Qt::Dialog)
 {
-    [[maybe_unused]] static const bool factory_installed = [] {
-        QAccessible::installFactory(popup_accessible);
-        return true;
-    }();
+    // Read by its title as it takes the focus, then the texts inside it, the message among them.
+    make_accessible_dialog(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (PopupTitleBar::wanted()) {
         m_title_bar = new PopupTitleBar(this);

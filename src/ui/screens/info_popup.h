@@ -13,9 +13,6 @@
 
 class PopupTitleBar;
 
-/// The five academy facts shown in turn, one per popup.
-extern const QStringList POPUP_MESSAGES;
-
 class InfoPopup : public QWidget {
     Q_OBJECT
   public:

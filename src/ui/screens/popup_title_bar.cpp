@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "popup_title_bar.h"
+#include "screens/popup_title_bar.h"
 
-#include "theme.h"
+#include "widgets/close_button.h"
+#include "widgets/theme.h"
 
 #include <QAbstractButton>
 #include <QGuiApplication>
@@ -20,33 +21,6 @@ constexpr int CLOSE_SIZE = PopupTitleBar::HEIGHT;
 constexpr int TITLE_LEFT = 14;
 constexpr int TITLE_FONT = 13;
 
-// A square button with a white cross, darker under the pointer.
-class CloseButton : public QAbstractButton {
-  public:
-    explicit CloseButton(QWidget *parent) : QAbstractButton(parent)
-    {
-        setFixedSize(CLOSE_SIZE, CLOSE_SIZE);
-        setFocusPolicy(Qt::NoFocus);
-        setAttribute(Qt::WA_Hover);
-        setAccessibleName(QStringLiteral("Close"));
-        setAccessibleDescription(
-            QStringLiteral("Closes this message and goes on with the training"));
-    }
-
-  protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        if (underMouse())
-            painter.fillRect(rect(), color(TEAL_DARK));
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(color(WHITE), 2));
-        const QRectF cross = QRectF(rect()).adjusted(11, 11, -11, -11);
-        painter.drawLine(cross.topLeft(), cross.bottomRight());
-        painter.drawLine(cross.bottomLeft(), cross.topRight());
-    }
-};
-
 } // namespace
 
 PopupTitleBar::PopupTitleBar(QWidget *parent) : QWidget(parent)
@@ -55,7 +29,7 @@ PopupTitleBar::PopupTitleBar(QWidget *parent) : QWidget(parent)
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch(1);
-    auto *close = new CloseButton(this);
+    auto *close = new CloseButton(CLOSE_SIZE, this);
     row->addWidget(close);
     connect(close, &QAbstractButton::clicked, this, &PopupTitleBar::close_clicked);
 }

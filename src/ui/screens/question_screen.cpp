@@ -1,17 +1,24 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "question_screen.h"
+#include "screens/question_screen.h"
 
-#include "accessible_item.h"
-#include "card_geometry.h"
-#include "fitted_card.h"
-#include "keyboard_path.h"
+#include "access/accessibility.h"
+#include "access/announce.h"
+#include "access/keyboard_path.h"
+#include "access/spoken_text.h"
 #include "quote_format.h"
 #include "scoring_rules.h"
-#include "spoken_text.h"
-#include "theme.h"
-#include "widgets.h"
+#include "screens/answer_button.h"
+#include "screens/card_fitter.h"
+#include "screens/card_geometry.h"
+#include "screens/question_label.h"
+#include "screens/screen_widget.h"
+#include "widgets/labels.h"
+#include "widgets/progress_track.h"
+#include "widgets/rounded_box.h"
+#include "widgets/stack_layout.h"
+#include "widgets/theme.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

@@ -5,7 +5,9 @@
 // the outcome of an answer shown in place. Laid out by the numbers of card_geometry.h.
 #pragma once
 
-#include "screen_widget.h"
+#include "screens/answer_button.h"
+#include "screens/card_fitter.h"
+#include "screens/screen_widget.h"
 #include "training_session.h"
 
 #include <QList>

@@ -1,15 +1,19 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "results_screen.h"
+#include "screens/results_screen.h"
 
-#include "accessible_item.h"
-#include "keyboard_path.h"
+#include "access/accessibility.h"
+#include "access/keyboard_path.h"
+#include "access/spoken_text.h"
 #include "quote_format.h"
 #include "scoring_rules.h"
-#include "spoken_text.h"
-#include "theme.h"
-#include "widgets.h"
+#include "screens/screen_widget.h"
+#include "widgets/action_button.h"
+#include "widgets/labels.h"
+#include "widgets/rounded_box.h"
+#include "widgets/stack_layout.h"
+#include "widgets/theme.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // The results screen: rating, final score and the statistics of the finished session.
 #pragma once
 
-#include "screen_widget.h"
+#include "screens/screen_widget.h"
 #include "training_session.h"
 
 #include <QPixmap>

@@ -7,8 +7,8 @@
 // needs the program's fonts (a QGuiApplication), nothing of the window.
 #pragma once
 
-#include "card_geometry.h"
 #include "question.h"
+#include "screens/card_geometry.h"
 
 #include <QFont>
 #include <QSize>

@@ -1,14 +1,21 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "welcome_screen.h"
+#include "screens/welcome_screen.h"
 
-#include "accessible_item.h"
-#include "keyboard_path.h"
+#include "access/accessibility.h"
+#include "access/keyboard_path.h"
+#include "access/spoken_text.h"
 #include "scoring_rules.h"
-#include "spoken_text.h"
-#include "theme.h"
-#include "widgets.h"
+#include "screens/screen_widget.h"
+#include "widgets/action_button.h"
+#include "widgets/labels.h"
+#include "widgets/link_label.h"
+#include "widgets/rounded_box.h"
+#include "widgets/stack_layout.h"
+#include "widgets/step_slider.h"
+#include "widgets/theme.h"
+#include "widgets/website_link.h"
 
 #include <QBoxLayout>
 #include <QPushButton>

@@ -4,8 +4,7 @@
 // The welcome screen: introduction, the mastery level and the start of a session.
 #pragma once
 
-#include "screen_widget.h"
-
+#include "screens/screen_widget.h"
 #include <QPixmap>
 
 #include <optional>

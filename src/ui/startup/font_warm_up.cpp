@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "font_warm_up.h"
+#include "startup/font_warm_up.h"
 
 #include <fontconfig/fontconfig.h>
 

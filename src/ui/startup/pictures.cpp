@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "pictures.h"
+#include "startup/pictures.h"
 
 #include <QBuffer>
 #include <QByteArray>

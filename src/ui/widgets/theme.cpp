@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "theme.h"
+#include "widgets/theme.h"
 
 #include <QApplication>
 #include <QPalette>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "qt_compat.h"
+#include "access/qt_compat.h"
 
 #include <QAccessible>
 
