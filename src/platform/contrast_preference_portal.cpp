@@ -15,6 +15,7 @@
 #include <QDBusVariant>
 
 #include <optional>
+#include <thread>
 
 namespace {
 
@@ -65,10 +66,25 @@ class PortalReader : public QObject {
   public:
     explicit PortalReader(ContrastPreference *owner) : QObject(owner), m_owner(owner) {}
 
+    ~PortalReader() override
+    {
+        if (m_connecting.joinable())
+            m_connecting.join();
+    }
+
     void start()
     {
-        if (QDBusConnection::sessionBus().isConnected())
-            read(APPEARANCE_CONTRAST);
+        // The connection to the bus is made on a thread of its own, which sends the question as
+        // soon as it stands: made here, it held the window's start-up up by a millisecond. The
+        // answer is handled here, in the event loop.
+        m_connecting = std::thread([this] {
+            QDBusConnection bus = QDBusConnection::sessionBus();
+            if (!bus.isConnected())
+                return; // no session bus: the design's palette
+            const QDBusPendingCall call = bus.asyncCall(read_call(APPEARANCE_CONTRAST));
+            QMetaObject::invokeMethod(
+                this, [this, call] { watch(call, APPEARANCE_CONTRAST); }, Qt::QueuedConnection);
+        });
     }
 
   private Q_SLOTS:
@@ -97,13 +113,23 @@ class PortalReader : public QObject {
             QStringLiteral("ssv"), this, SLOT(on_setting_changed(QString, QString, QDBusVariant)));
     }
 
-    void read(const Setting &setting)
+    static QDBusMessage read_call(const Setting &setting)
     {
         QDBusMessage call = QDBusMessage::createMethodCall(
             PORTAL_SERVICE, PORTAL_PATH, SETTINGS_INTERFACE, QStringLiteral("Read"));
         call << setting.name_space << setting.key;
-        auto *watcher =
-            new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call), this);
+        return call;
+    }
+
+    void read(const Setting &setting)
+    {
+        watch(QDBusConnection::sessionBus().asyncCall(read_call(setting)), setting);
+    }
+
+    // Handles the answer to `call`, a Read of `setting`.
+    void watch(const QDBusPendingCall &call, const Setting &setting)
+    {
+        auto *watcher = new QDBusPendingCallWatcher(call, this);
         connect(watcher, &QDBusPendingCallWatcher::finished, this,
                 [this, &setting](QDBusPendingCallWatcher *finished) {
                     finished->deleteLater();
@@ -130,6 +156,7 @@ class PortalReader : public QObject {
     }
 
     ContrastPreference *m_owner;
+    std::thread m_connecting;
     bool m_following = false;
     bool m_appearance_known = false; // the portal has the appearance setting: it alone counts
 };
