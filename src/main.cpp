@@ -39,7 +39,7 @@ int main(int argc, char **argv)
     drop_toolkit_notices();
     QApplication app(qt_argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVIA_APP_ID)); // the Wayland app_id
-    // Asked first, so that the desktop's answer is likely in before the first frame.
+    // Asked first, so that the desktop can answer while the window is built.
     if (!follow_desktop_contrast(app))
         return 2;
     // The toolkit has set the locale and taken what it consumes from the environment: the font

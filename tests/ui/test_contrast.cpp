@@ -8,8 +8,9 @@
 // fail it in places, which stay as designed: those texts are listed below with the ratio
 // measured, so a text that newly fails, a listed one whose contrast changes, and one that no
 // longer fails all show. In the high-contrast variant every text passes, and the controls'
-// edges, the slider's knob and its track reach 3:1; a change of variant while a screen is shown
-// draws it as it is drawn when built in that variant, and back, exactly as before.
+// edges, the slider's knob and its track reach 3:1; layout, sizes and texts stay, and a change
+// of variant while a screen is shown draws it as it is drawn when built in that variant, and
+// back, exactly as before.
 #include "access/keyboard_path.h"
 #include "contrast.h"
 #include "quorvia_probe.h"
@@ -209,10 +210,8 @@ class TestContrast : public QObject {
     void every_text();
     void control_edges_data();
     void control_edges();
-    void switches_while_shown_data();
-    void switches_while_shown();
-    void same_layout_and_texts_data();
-    void same_layout_and_texts();
+    void changes_colours_only_data();
+    void changes_colours_only();
 };
 
 void TestContrast::cleanup()
@@ -342,26 +341,30 @@ void TestContrast::control_edges()
                                           .arg(ratio, 0, 'f', 2)));
 }
 
-void TestContrast::switches_while_shown_data()
+void TestContrast::changes_colours_only_data()
 {
     QTest::addColumn<QString>("screen");
     for (const QString &screen : SCREENS)
         QTest::newRow(qPrintable(screen)) << screen;
 }
 
-void TestContrast::switches_while_shown()
+void TestContrast::changes_colours_only()
 {
     QFETCH(QString, screen);
-    // A desktop that asks for more contrast while a screen is shown gets that screen as the
+    // The high-contrast variant changes colours only: every widget of the screen stands where
+    // it stands in the design's, at the same size, in the same font, with the same text. A
+    // desktop that asks for more contrast while a screen is shown gets that screen as the
     // variant builds it, and the design's again, pixel for pixel, when it asks no more.
     QImage standard;
     QImage switched;
     QImage back;
+    QStringList standard_layout;
     {
         TestWindow app(in_bank_order(numbered_bank(30)));
         QWidget *window = reach_screen(app, screen);
         QVERIFY(window);
         standard = grab_of(window);
+        standard_layout = layout_of(window);
         theme::set_contrast(*qApp, theme::Contrast::High);
         switched = grab_of(window);
         theme::set_contrast(*qApp, theme::Contrast::Standard);
@@ -374,32 +377,9 @@ void TestContrast::switches_while_shown()
     TestWindow app(in_bank_order(numbered_bank(30)));
     QWidget *window = reach_screen(app, screen);
     QVERIFY(window);
+    QVERIFY(!standard_layout.isEmpty());
+    QCOMPARE(layout_of(window), standard_layout);
     QCOMPARE(switched, grab_of(window));
-}
-
-void TestContrast::same_layout_and_texts_data()
-{
-    switches_while_shown_data();
-}
-
-void TestContrast::same_layout_and_texts()
-{
-    QFETCH(QString, screen);
-    // The high-contrast variant changes colours only: every widget of the screen stands where
-    // it stands in the design's, at the same size, in the same font, with the same text.
-    QStringList standard;
-    {
-        TestWindow app(in_bank_order(numbered_bank(30)));
-        QWidget *window = reach_screen(app, screen);
-        QVERIFY(window);
-        standard = layout_of(window);
-    }
-    theme::set_contrast(*qApp, theme::Contrast::High);
-    TestWindow app(in_bank_order(numbered_bank(30)));
-    QWidget *window = reach_screen(app, screen);
-    QVERIFY(window);
-    QVERIFY(!standard.isEmpty());
-    QCOMPARE(layout_of(window), standard);
 }
 
 QTEST_MAIN(TestContrast)
