@@ -172,7 +172,7 @@ void BM_RebuildQuestion(benchmark::State &state)
     auto window = make_window(bank);
     // A new session's first question: the shuffle of 300 questions adds some 0.02 ms.
     for (auto _ : state) {
-        flow_of(*window).start(bank);
+        flow_of(*window).start_quiz(bank);
         to_first_frame(*window);
     }
 }
@@ -200,7 +200,7 @@ void BM_StartQuiz(benchmark::State &state)
     const QuestionBank bank = numbered_bank(std::size_t(state.range(0)));
     auto window = make_window(bank);
     for (auto _ : state) {
-        flow_of(*window).start(bank);
+        flow_of(*window).start_quiz(bank);
         to_first_frame(*window);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -238,12 +238,12 @@ void BM_AnswerTurn(benchmark::State &state)
     const QuestionBank bank = numbered_bank(std::size_t(state.range(0)));
     auto window = make_window(bank);
     QuestionFlow &flow = flow_of(*window);
-    flow.start(bank);
+    flow.start_quiz(bank);
     to_first_frame(*window);
     for (auto _ : state) {
         if (!flow.session().is_running()) {
             state.PauseTiming();
-            flow.start(bank);
+            flow.start_quiz(bank);
             to_first_frame(*window);
             state.ResumeTiming();
         }
@@ -264,7 +264,7 @@ void BM_WholeRound(benchmark::State &state)
     const auto questions = std::int64_t(bank.size());
     for (auto _ : state) {
         flow.set_required_correct(1);
-        flow.start(bank);
+        flow.start_quiz(bank);
         to_first_frame(*window);
         while (flow.session().is_running()) {
             answer_and_move_on(*window, flow.session().current_question().correct);

@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr qsizetype LITERAL_PIECE = 4000; // stays well inside every compiler's literal limit
-
 int fail(const char *what, const QString &path, int status)
 {
     std::fprintf(stderr, "embed_base64: %s: %s\n", what, qPrintable(path));
@@ -43,12 +41,8 @@ int main(int argc, char **argv)
         if (!file.open(QIODevice::ReadOnly))
             return fail("cannot read", path, 1);
         const QByteArray encoded = file.readAll().toBase64();
-        source += "\nconst std::string_view " + argument.left(equals) + " =";
-        for (qsizetype at = 0; at < encoded.size(); at += LITERAL_PIECE)
-            source += "\n    \"" + encoded.mid(at, LITERAL_PIECE) + '"';
-        if (encoded.isEmpty())
-            source += " \"\"";
-        source += ";\n";
+        source += "\nconst std::string_view " + argument.left(equals) + " =" +
+                  cpp_literal_pieces(encoded) + ";\n";
     }
 
     if (write_if_changed(out_path, source))

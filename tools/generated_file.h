@@ -13,6 +13,21 @@
 
 #include <optional>
 
+/// `text`, which holds no quote, backslash or line break (base64, say), as the pieces of one C++
+/// string literal, each on a line of its own after `= `: short enough for every compiler's
+/// limit on one literal. An empty text is one empty literal.
+inline QByteArray cpp_literal_pieces(const QByteArray &text)
+{
+    constexpr qsizetype LITERAL_PIECE = 4000;
+    if (text.isEmpty())
+        return " \"\"";
+    QByteArray pieces;
+    pieces.reserve(text.size() + text.size() / LITERAL_PIECE * 8 + 8);
+    for (qsizetype at = 0; at < text.size(); at += LITERAL_PIECE)
+        pieces += "\n    \"" + text.mid(at, LITERAL_PIECE) + '"';
+    return pieces;
+}
+
 /// Replaces `path` by `content` at once: a reader sees the old file or the new one, never part.
 /// Returns why it could not, or nothing.
 inline std::optional<QString> write_atomically(const QString &path, const QByteArray &content)

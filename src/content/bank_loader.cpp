@@ -9,10 +9,10 @@
 #include "bank_file.h"
 #include "base64.h"
 #include "csv_reader.h"
-#include "huge_pages.h"
 #include "json_bank_reader.h"
 #include "nearest_name.h"
 #include "one_line.h"
+#include "platform/memory_pages.h"
 #include "text_block.h"
 #include "utf8_check.h"
 #include "utf8_text.h"
@@ -23,13 +23,7 @@
 #include <QFileInfo>
 
 #include <array>
-#include <cerrno>
-#include <cstring>
 #include <numeric>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -125,20 +119,6 @@ QString header_hint(const QStringList &names, const QString &missing)
     return {};
 }
 
-// The system's description of an error number in English, as the C locale words it, whatever
-// the user's language: every other word of a bank message is English, and the bank tool's
-// output must read the same everywhere.
-QString system_reason(int error)
-{
-    const char *text = strerrordesc_np(error);
-    return text ? QString::fromLatin1(text) : QStringLiteral("error %1").arg(error);
-}
-
-struct FileCloser {
-    int fd;
-    ~FileCloser() { ::close(fd); }
-};
-
 } // namespace
 
 int line_of_offset(QByteArrayView bytes, qsizetype offset)
@@ -170,53 +150,6 @@ QString csv_header_fault(const QString &origin, const QStringList &names, const 
             message += QStringLiteral(" and %1 more").arg(names.size() - LISTED);
     }
     return message;
-}
-
-QByteArray read_bank_file(const QString &path, const QString &looked_in)
-{
-    const auto failure = [&path](const QString &what, int error) {
-        return BankError(QStringLiteral("%1: %2: %3").arg(path, what, system_reason(error)));
-    };
-    const QString cannot_open = looked_in.isEmpty()
-                                    ? QStringLiteral("cannot open")
-                                    : QStringLiteral("cannot open (looked in %1)").arg(looked_in);
-
-    // Read with the system's calls, not QFile, to keep the error number: QFile words the reason
-    // in the user's language, in the middle of an English message.
-    const QByteArray native_path = QFile::encodeName(path);
-    int fd;
-    do {
-        fd = ::open(native_path.constData(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        throw failure(cannot_open, errno);
-    const FileCloser closer{fd};
-    struct stat info;
-    if (::fstat(fd, &info) != 0)
-        throw failure(cannot_open, errno);
-    if (S_ISDIR(info.st_mode))
-        throw failure(cannot_open, EISDIR);
-
-    // One read fills a regular file's buffer; the spare byte lets the end show without growing.
-    QByteArray bytes(S_ISREG(info.st_mode) ? qsizetype(info.st_size) + 1 : 64 * 1024,
-                     Qt::Uninitialized);
-    qsizetype size = 0;
-    for (;;) {
-        if (size == bytes.size())
-            bytes.resize(bytes.size() * 2);
-        const ssize_t got =
-            ::read(fd, bytes.data() + size, static_cast<std::size_t>(bytes.size() - size));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            throw failure(QStringLiteral("cannot read"), errno);
-        }
-        if (got == 0)
-            break;
-        size += got;
-    }
-    bytes.truncate(size);
-    return bytes;
 }
 
 QuestionBank load_embedded_bank(QByteArrayView base64_text, const QString &origin)

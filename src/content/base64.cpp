@@ -7,7 +7,7 @@
 #include "base64.h"
 
 #include "bank_error.h"
-#include "huge_pages.h"
+#include "platform/memory_pages.h"
 
 #include <array>
 

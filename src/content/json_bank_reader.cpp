@@ -8,7 +8,7 @@
 #include "json_bank_reader.h"
 
 #include "bank_error.h"
-#include "huge_pages.h"
+#include "platform/memory_pages.h"
 #include "text_block.h"
 #include "utf8_text.h"
 

@@ -3,7 +3,7 @@
 
 #include "text_block.h"
 
-#include "huge_pages.h"
+#include "platform/memory_pages.h"
 #include "utf8_text.h"
 
 #include <algorithm>

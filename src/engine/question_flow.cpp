@@ -45,7 +45,7 @@ bool QuestionFlow::set_required_correct(int level)
     return m_session.set_required_correct(level);
 }
 
-void QuestionFlow::start(const QuestionBank &bank)
+void QuestionFlow::start_quiz(const QuestionBank &bank)
 {
     stop_pause();
     show_step(m_session.start(bank));

@@ -29,7 +29,7 @@ class QuestionFlow : public QObject {
 
     /// Starts a session over `bank`: its first question is asked, or it is finished at once
     /// when the bank is empty.
-    void start(const QuestionBank &bank);
+    void start_quiz(const QuestionBank &bank);
 
     /// Scores `choice` (0 to 2) for the question asked and starts the feedback pause; nothing
     /// while the question is already answered (the answer lock) or none is asked.

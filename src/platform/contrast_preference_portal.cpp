@@ -6,7 +6,7 @@
 // high-contrast switch, which GNOME's and GTK's portals pass on as it is. Every call is
 // asynchronous: the answer comes through the event loop, never before the window is drawn on
 // its account.
-#include "contrast_preference.h"
+#include "platform/contrast_preference.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

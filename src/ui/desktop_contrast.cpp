@@ -3,7 +3,7 @@
 
 #include "desktop_contrast.h"
 
-#include "contrast_preference.h"
+#include "platform/contrast_preference.h"
 #include "widgets/theme.h"
 
 #include <QApplication>

@@ -122,7 +122,7 @@ void QuorviaApp::show_welcome()
                           m_flow->session().required_correct(), m_logos.large, begin_screen());
     connect(welcome, &WelcomeScreen::level_changed, this, &QuorviaApp::on_slider);
     connect(welcome, &WelcomeScreen::start_requested, m_flow,
-            [this] { m_flow->start(m_all_questions); });
+            [this] { m_flow->start_quiz(m_all_questions); });
     m_current = welcome;
 }
 
@@ -159,7 +159,7 @@ void QuorviaApp::show_results()
 void QuorviaApp::show_info_popup(int popup_number)
 {
     auto *popup = new InfoPopup(this, POPUP_MESSAGES[popup_number % POPUP_MESSAGES.size()]);
-    connect(popup, &InfoPopup::close_requested, this, [this, popup] { on_close(popup); });
+    connect(popup, &QDialog::finished, this, [this, popup] { on_close(popup); });
     // The popup itself takes the focus, not a button: a key pressed as it opens presses nothing.
     focus_on_arrival(popup);
     popup->show();
@@ -170,7 +170,10 @@ void QuorviaApp::on_close(InfoPopup *popup)
     // Only the first close request counts: a later one finds the popup already closed.
     if (m_flow->session().phase() != SessionPhase::PopupOpen)
         return;
-    dispose(popup);
+    // Hidden already; deleted once control is back in the event loop, not inside the handler
+    // of the click or key that closed it, nor while the window system may still be delivering
+    // something for its window.
+    popup->deleteLater();
     // The focus comes back to this window, where the next screen puts it; left alone, a screen
     // reader would stay on the destroyed popup.
     activateWindow();

@@ -5,6 +5,7 @@
 // answers by key and by click, the outcome colours, the auto-advance, the popup closed with the
 // window manager's close button, the results and a new session. Also a broken question file.
 #include "program_with_bank.h"
+#include "widgets/theme.h"
 
 #include <QGuiApplication>
 #include <QPixmap>
@@ -15,11 +16,13 @@
 
 namespace {
 
-const QColor GOLD{0xa6, 0x6a, 0x12};
-const QColor GREEN{0x22, 0xa3, 0x55};
-const QColor RED{0xe6, 0x39, 0x46};
-const QColor IDLE{0xf3, 0xf4, 0xf6};
-const QColor MUTED{0xee, 0xf0, 0xf3};
+// The colours the program draws these places in, from its theme: the design's palette, which
+// the program shows where no desktop asks for more contrast.
+const QColor GOLD = theme::color(theme::GOLD, theme::Contrast::Standard);
+const QColor GREEN = theme::color(theme::GREEN, theme::Contrast::Standard);
+const QColor RED = theme::color(theme::RED, theme::Contrast::Standard);
+const QColor IDLE = theme::color(theme::BADGE_GREY, theme::Contrast::Standard);
+const QColor MUTED = theme::color(theme::ANSWER_MUTED, theme::Contrast::Standard);
 
 // Places in the window's client area, from the fixed layout at 960 x 720.
 const QPoint START_TRAINING{480, 554};

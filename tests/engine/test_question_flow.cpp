@@ -87,7 +87,7 @@ void TestQuestionFlow::keys_while_a_question_is_asked()
     QFETCH(int, modifiers);
     QFETCH(int, choice);
     QuestionFlow flow(bank_order());
-    flow.start(bank_of(3));
+    flow.start_quiz(bank_of(3));
     QSignalSpy scored(&flow, &QuestionFlow::answer_scored);
     flow.on_key(key, Qt::KeyboardModifiers(modifiers));
     QCOMPARE(scored.size(), choice >= 0 ? 1 : 0);
@@ -108,7 +108,7 @@ void TestQuestionFlow::keys_do_nothing_outside_a_session()
 
     QVERIFY(flow.set_required_correct(1));
     QSignalSpy finished(&flow, &QuestionFlow::finished);
-    flow.start(bank_of(1));
+    flow.start_quiz(bank_of(1));
     flow.select_answer(right(flow));
     flow.on_key(Qt::Key_Space, Qt::NoModifier);
     QCOMPARE(finished.size(), 1);
@@ -121,7 +121,7 @@ void TestQuestionFlow::pause_is_one_precise_timer_that_any_key_ends()
 {
     // The answer starts a precise single 1800 ms pause; any key then ends it and is used up.
     QuestionFlow flow(bank_order());
-    flow.start(bank_of(3));
+    flow.start_quiz(bank_of(3));
     QSignalSpy started(&flow, &QuestionFlow::pause_started);
     QSignalSpy ended(&flow, &QuestionFlow::pause_ended);
     QSignalSpy asked(&flow, &QuestionFlow::question_asked);
@@ -153,7 +153,7 @@ void TestQuestionFlow::answer_lock_during_the_pause()
 {
     // A second answer, by click or key, during the pause changes no counter.
     QuestionFlow flow(bank_order());
-    flow.start(bank_of(3));
+    flow.start_quiz(bank_of(3));
     QSignalSpy scored(&flow, &QuestionFlow::answer_scored);
     flow.select_answer(right(flow));
     flow.select_answer((right(flow) + 1) % 3);
@@ -167,7 +167,7 @@ void TestQuestionFlow::popup_cadence_and_its_close()
     // After every 25th answer the popup is due when the pause ends; the flow waits for it to
     // close, ignoring keys meanwhile, and goes on once however often it is told.
     QuestionFlow flow(bank_order());
-    flow.start(bank_of(60));
+    flow.start_quiz(bank_of(60));
     QSignalSpy due(&flow, &QuestionFlow::popup_due);
     QSignalSpy asked(&flow, &QuestionFlow::question_asked);
     for (int answer = 1; answer <= 50; ++answer) {
@@ -197,7 +197,7 @@ void TestQuestionFlow::popup_after_the_last_answer_leads_to_the_results()
     QVERIFY(flow.set_required_correct(1));
     QSignalSpy due(&flow, &QuestionFlow::popup_due);
     QSignalSpy finished(&flow, &QuestionFlow::finished);
-    flow.start(bank_of(25));
+    flow.start_quiz(bank_of(25));
     for (int answer = 1; answer <= 25; ++answer) {
         flow.select_answer(right(flow));
         expire_pause(flow);

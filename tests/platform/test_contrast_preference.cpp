@@ -5,7 +5,7 @@
 // private session bus. The portal here is a stand-in on a connection of its own, which answers
 // Read as a table says (values wrapped once, or twice as older portals wrap them; a setting it
 // lacks with the portal's NotFound error) and sends SettingChanged when told.
-#include "contrast_preference.h"
+#include "platform/contrast_preference.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>

@@ -116,7 +116,7 @@ inline InfoPopup *open_popup(QuorviaApp &app)
 inline void play(QuorviaApp &app, const QuestionBank &bank, const QString &answers)
 {
     QuorviaProbe probe(app);
-    probe.flow().start(bank);
+    probe.flow().start_quiz(bank);
     for (QChar answer : answers) {
         const int correct = probe.session().current_question().correct;
         probe.flow().select_answer(answer == u'1' ? correct : (correct + 1) % 3);

@@ -64,6 +64,7 @@ class TestSession : public QObject {
     void popup_every_25_answers();
     void popup_buttons_and_close_request_data();
     void popup_buttons_and_close_request();
+    void popup_is_a_dialog_that_stays_in_sight();
     void popup_position_data();
     void popup_position();
     void popup_due_at_last_answer_leads_to_results();
@@ -489,6 +490,30 @@ void TestSession::popup_every_25_answers()
     QVERIFY(find_label(popup, POPUP_MESSAGES[0]));
 }
 
+void TestSession::popup_is_a_dialog_that_stays_in_sight()
+{
+    // The popup is a modal dialog with a title and a close button only; minimised by a window
+    // manager that does so whatever the hints say, it and the main window come back at once.
+    TestWindow app(numbered_bank(30));
+    QWidget *shown = reach_screen(app, QStringLiteral("popup"));
+    QVERIFY(shown);
+    auto *popup = qobject_cast<QDialog *>(shown);
+    QVERIFY(popup);
+    QCOMPARE(popup->windowModality(), Qt::ApplicationModal);
+    QVERIFY(
+        !(popup->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    // Its close button: the window manager's, or its own title bar's where it draws that.
+    if (qobject_cast<InfoPopup *>(popup)->title_bar())
+        QVERIFY(popup->windowFlags() & Qt::FramelessWindowHint);
+    else
+        QVERIFY(popup->windowFlags() & Qt::WindowCloseButtonHint);
+    app.showMinimized();
+    popup->showMinimized();
+    QVERIFY(QTest::qWaitFor([&] { return !popup->isMinimized() && !app.isMinimized(); }, 2000));
+    QVERIFY(popup->isVisible());
+    QVERIFY(app.probe.popup_open());
+}
+
 void TestSession::popup_buttons_and_close_request_data()
 {
     QTest::addColumn<QString>("way");
@@ -755,7 +780,7 @@ void TestSession::new_session_cancels_pause()
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     QTest::keyClick(&app, Qt::Key_A);
     QVERIFY(probe.pause_running());
-    probe.flow().start(app.bank);
+    probe.flow().start_quiz(app.bank);
     QVERIFY(!probe.pause_running());
     QTest::qWait(2000);
     QCOMPARE(probe.screen(), Screen::Quiz);

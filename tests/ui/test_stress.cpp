@@ -222,7 +222,7 @@ void TestStress::screen_switches_leak_nothing()
     find_button(&app, QStringLiteral("START TRAINING"))->click();
     const auto switch_screens = [&](int count) {
         for (int i = 0; i < count; ++i) {
-            probe.flow().start(app.bank); // the first question's screen, built anew
+            probe.flow().start_quiz(app.bank); // the first question's screen, built anew
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QCoreApplication::processEvents();
         }

@@ -18,8 +18,7 @@
 #include "widgets/website_link.h"
 
 #include <QBoxLayout>
-#include <QCloseEvent>
-#include <QKeyEvent>
+#include <QEvent>
 #include <QPushButton>
 
 using namespace theme;
@@ -37,15 +36,14 @@ int floor_half(int value)
 
 } // namespace
 
-InfoPopup::InfoPopup(QWidget *owner, const QString &message)
-    : QWidget(owner, PopupTitleBar::wanted() ? Qt::Dialog | Qt::FramelessWindowHint : Qt::Dialog)
+InfoPopup::InfoPopup(QWidget *owner, const QString &message) : QDialog(owner, window_flags())
 {
     // Read by its title as it takes the focus, then the texts inside it, the message among them.
     make_accessible_dialog(this);
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (PopupTitleBar::wanted()) {
         m_title_bar = new PopupTitleBar(this);
-        connect(m_title_bar, &PopupTitleBar::close_clicked, this, &InfoPopup::close_requested);
+        connect(m_title_bar, &PopupTitleBar::close_clicked, this, &QDialog::reject);
     }
 
     setWindowTitle(QStringLiteral("TALUVE online Academy"));
@@ -61,6 +59,7 @@ InfoPopup::InfoPopup(QWidget *owner, const QString &message)
     const QRect over = owner->geometry();
     setGeometry(over.x() + floor_half(over.width() - POPUP_WIDTH),
                 over.y() + floor_half(over.height() - height), POPUP_WIDTH, height);
+    // Modal to the whole program, shown without a nested event loop.
     setWindowModality(Qt::ApplicationModal);
 
     auto *stack = new QVBoxLayout(this);
@@ -102,25 +101,45 @@ InfoPopup::InfoPopup(QWidget *owner, const QString &message)
     add_spaced(stack, button_row, {.below = 18}, Qt::AlignHCenter);
     stack->addStretch(1);
 
+    // Neither button presses on Enter from elsewhere in the popup: the popup takes the focus as
+    // it opens, and a key pressed just then presses nothing.
+    for (QPushButton *button : {open, resume}) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+    }
     connect(open, &QPushButton::clicked, this, [this] {
         open_website();
-        Q_EMIT close_requested();
+        accept();
     });
-    connect(resume, &QPushButton::clicked, this, &InfoPopup::close_requested);
+    connect(resume, &QPushButton::clicked, this, &QDialog::accept);
 }
 
-void InfoPopup::keyPressEvent(QKeyEvent *event)
+Qt::WindowFlags InfoPopup::window_flags()
 {
-    if (event->key() == Qt::Key_Escape) {
-        Q_EMIT close_requested();
-        return;
+    // A dialog with a title and a close button only. Where the popup draws its own title bar,
+    // the window system draws none.
+    if (PopupTitleBar::wanted())
+        return Qt::Dialog | Qt::FramelessWindowHint;
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+}
+
+void InfoPopup::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // Some window managers offer to minimise a dialog whatever its hints say, and minimise its
+    // main window with it (openbox); a modal popup out of sight leaves nothing to press. Both
+    // are shown again at once, the main window first, so the popup stays above it.
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (QWidget *owner = parentWidget()) {
+                    if (owner->isMinimized())
+                        owner->showNormal();
+                }
+                showNormal();
+                activateWindow();
+            },
+            Qt::QueuedConnection);
     }
-    QWidget::keyPressEvent(event);
-}
-
-void InfoPopup::closeEvent(QCloseEvent *event)
-{
-    // The window manager's close button acts like CONTINUE; the owner decides when it goes.
-    event->ignore();
-    Q_EMIT close_requested();
 }

@@ -3,14 +3,16 @@
 
 #include "startup/font_warm_up.h"
 
-#include <fontconfig/fontconfig.h>
+#include "platform/font_setup.h"
 
 #include <system_error>
 
 FontWarmUp::FontWarmUp()
 {
+    if (!has_font_configuration())
+        return;
     try {
-        m_thread = std::thread([] { FcInit(); });
+        m_thread = std::thread(load_font_configuration);
     } catch (const std::system_error &) {
         // No thread to be had: the toolkit loads the configuration at its first text, as always.
     }

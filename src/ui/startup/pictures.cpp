@@ -3,15 +3,13 @@
 
 #include "startup/pictures.h"
 
+#include "platform/memory_pages.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
 
 #include <cstddef>
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
 
 namespace {
 
@@ -26,38 +24,23 @@ bool is_png(const QByteArray &bytes)
 // can cost 10 us or more: the logo's 1.7 MB of pixels were 410 of them, more than its decoding
 // took. Pixels of 1 to 2 MiB are therefore placed in a region of one aligned 2 MiB page that the
 // kernel is asked to back with a single transparent huge page: one fault. Where the kernel
-// declines, the region is backed by small pages like any other memory.
+// declines, the region is backed by small pages like any other memory; where the system has
+// no such pages, the reader allocates as usual.
 QImage room_for_pixels(QSize size, QImage::Format format)
 {
-#if defined(Q_OS_LINUX) && defined(MADV_HUGEPAGE)
-    constexpr std::size_t HUGE_PAGE = std::size_t(2) << 20;
     if (size.isEmpty() || format == QImage::Format_Invalid)
         return {};
     const qsizetype bytes_per_line =
         ((qsizetype(size.width()) * QImage::toPixelFormat(format).bitsPerPixel() + 31) >> 5) << 2;
     const qsizetype bytes = bytes_per_line * size.height();
-    if (bytes < qsizetype(HUGE_PAGE / 2) || bytes > qsizetype(HUGE_PAGE))
+    if (bytes < qsizetype(HUGE_PAGE_SIZE / 2) || bytes > qsizetype(HUGE_PAGE_SIZE))
         return {};
-    // Twice the size, then the parts before and after an aligned page are given back.
-    void *mapped =
-        mmap(nullptr, 2 * HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
+    void *page = allocate_huge_page();
+    if (!page)
         return {};
-    auto *start = static_cast<uchar *>(mapped);
-    auto *page =
-        reinterpret_cast<uchar *>((quintptr(start) + HUGE_PAGE - 1) & ~quintptr(HUGE_PAGE - 1));
-    if (page > start)
-        munmap(start, std::size_t(page - start));
-    munmap(page + HUGE_PAGE, std::size_t(start + 2 * HUGE_PAGE - (page + HUGE_PAGE)));
-    madvise(page, HUGE_PAGE, MADV_HUGEPAGE);
     return QImage(
-        page, size.width(), size.height(), bytes_per_line, format,
-        [](void *pixels) { munmap(pixels, HUGE_PAGE); }, page);
-#else
-    Q_UNUSED(size);
-    Q_UNUSED(format);
-    return {};
-#endif
+        static_cast<uchar *>(page), size.width(), size.height(), bytes_per_line, format,
+        [](void *pixels) { release_huge_page(pixels); }, page);
 }
 
 } // namespace

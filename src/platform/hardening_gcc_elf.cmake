@@ -6,6 +6,11 @@
 # string checks, a read-only relocation table bound at start (relro, now) and position-
 # independent executables. Each is added only where the flags a packager passes in CXXFLAGS,
 # CPPFLAGS (through CXXFLAGS) or LDFLAGS say nothing of it, so theirs always win.
+# These are GCC's and Clang's flags for an ELF target: elsewhere the toolchain's defaults stand.
+if(NOT (CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND CMAKE_EXECUTABLE_FORMAT STREQUAL "ELF"))
+  return()
+endif()
+
 include(CheckPIESupported)
 
 set(quorvia_packager_cxx_flags "${CMAKE_CXX_FLAGS}")

@@ -1,7 +1,0 @@
-// SPDX-FileCopyrightText: 2026 TALUVE online Academy
-// SPDX-License-Identifier: GPL-3.0-or-later
-
-// A platform whose wish for more contrast is not read: the design's palette.
-#include "contrast_preference.h"
-
-void ContrastPreference::start() {}
