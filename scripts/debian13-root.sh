@@ -48,13 +48,16 @@ unmount_all() {
   mounted=()
 }
 
-# Ends every process whose root is the Debian 13 root: only this script starts any there.
+# Ends every process whose root is the Debian 13 root: only this script starts any there. The
+# root is known by its device and inode, not its path: a process in another mount namespace (a
+# container's own run of this script) shows a root by the same path that is another folder.
 end_root_processes() {
-  local signal=$1 link pid found=1
+  local signal=$1 link pid found=1 root_id
+  root_id=$(stat -L -c %d:%i "$root")
   for link in /proc/[0-9]*/root; do
     pid=${link#/proc/}
     pid=${pid%/root}
-    if [ "$(readlink "$link" 2>/dev/null)" = "$root" ]; then
+    if [ "$(stat -L -c %d:%i "$link" 2>/dev/null)" = "$root_id" ]; then
       kill "-$signal" "$pid" 2>/dev/null || true
       found=0
     fi
