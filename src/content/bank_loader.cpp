@@ -12,8 +12,7 @@
 #include "json_bank_reader.h"
 #include "nearest_name.h"
 #include "one_line.h"
-#include "platform/memory_pages.h"
-#include "text_block.h"
+#include "text_writer.h"
 #include "utf8_check.h"
 #include "utf8_text.h"
 #include "white_space.h"
@@ -216,10 +215,7 @@ QuestionBank parse_csv_bank(QByteArrayView bytes, const QString &origin,
 
     // Generous, so that a typical file never regrows the bank; unused capacity costs no pages.
     bank.reserve(static_cast<std::size_t>(text.size() / 40 + 1));
-    prefer_huge_pages(bank.data(), bank.capacity() * sizeof(Question));
-    // A field has at most one code unit per byte, and the comma or line end after it makes
-    // room for its terminating zero (the last field's one more).
-    TextBlock texts(text.size() + 1);
+    TextWriter texts;
     while (reader.read_record()) {
         if (reader.field_count() == 0)
             continue; // an empty line

@@ -7,7 +7,6 @@
 #include "base64.h"
 
 #include "bank_error.h"
-#include "platform/memory_pages.h"
 
 #include <array>
 
@@ -36,7 +35,6 @@ QByteArray decode_base64(QByteArrayView text, const QString &origin)
 
     QByteArray out;
     out.resize((size + 3) / 4 * 3); // upper bound, cut to the real size at the end
-    prefer_huge_pages(out.data(), std::size_t(out.size()));
     auto *dest = reinterpret_cast<unsigned char *>(out.data());
 
     int quad_pos = 0;

@@ -8,8 +8,7 @@
 #include "json_bank_reader.h"
 
 #include "bank_error.h"
-#include "platform/memory_pages.h"
-#include "text_block.h"
+#include "text_writer.h"
 #include "utf8_text.h"
 
 #include <algorithm>
@@ -90,8 +89,7 @@ class Parser {
   public:
     Parser(QByteArrayView json, const QString &origin, std::vector<int> *entry_lines)
         : m_begin(json.data()), m_pos(json.data()), m_end(json.data() + json.size()),
-          m_origin(origin), m_texts(json.size()), m_entry_lines(entry_lines),
-          m_counted_to(json.data())
+          m_origin(origin), m_entry_lines(entry_lines), m_counted_to(json.data())
     {
     }
 
@@ -128,9 +126,7 @@ class Parser {
     const char *m_end;
     QString m_origin;
     std::optional<QString> m_structure_error;
-    // A text takes at most one code unit per byte between its quotes, and one more for its
-    // terminating zero, so the document's size is room enough for all of them.
-    TextBlock m_texts;
+    TextWriter m_texts;
 
     // Entry lines are counted on from the previous entry, so the whole count stays linear.
     std::vector<int> *m_entry_lines;
@@ -211,7 +207,6 @@ QuestionBank Parser::parse()
         // An entry takes at least 49 bytes, so this never has to grow; capacity that is
         // reserved but not filled costs no memory pages.
         bank.reserve(static_cast<std::size_t>((m_end - m_pos) / 49 + 1));
-        prefer_huge_pages(bank.data(), bank.capacity() * sizeof(Question));
         ++m_pos;
         skip_ws();
         if (at(']')) {

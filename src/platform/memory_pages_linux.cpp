@@ -7,15 +7,6 @@
 
 #include <sys/mman.h>
 
-void prefer_huge_pages(void *data, std::size_t size)
-{
-    const auto start = reinterpret_cast<std::uintptr_t>(data);
-    const std::uintptr_t first = (start + HUGE_PAGE_SIZE - 1) & ~(HUGE_PAGE_SIZE - 1);
-    const std::uintptr_t last = (start + size) & ~(HUGE_PAGE_SIZE - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void *>(first), last - first, MADV_HUGEPAGE);
-}
-
 void *allocate_huge_page()
 {
     // Twice the size, then the parts before and after an aligned page are given back.

@@ -4,8 +4,6 @@
 // No huge pages to ask for: memory is used as it comes.
 #include "platform/memory_pages.h"
 
-void prefer_huge_pages(void *, std::size_t) {}
-
 void *allocate_huge_page()
 {
     return nullptr;

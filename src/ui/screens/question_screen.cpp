@@ -224,8 +224,7 @@ void QuestionScreen::show_slots(int correct_count)
 void QuestionScreen::show_answer_outcome(const AnswerOutcome &outcome)
 {
     if (outcome.is_correct) {
-        if (m_per_q_label)
-            show_slots(m_session.current_question().correct_count);
+        show_slots(m_session.current_question().correct_count);
         QString text = QStringLiteral("CORRECT   +%1 pts").arg(outcome.gained);
         if (outcome.bonus > 0)
             text += QStringLiteral("   (streak bonus +%1)").arg(outcome.bonus);

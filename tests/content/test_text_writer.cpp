@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Texts that share one block of memory behave as texts of their own: a change to one never
-// reaches another, whether the block had room for them or not, and through the loaders.
+// The writer's texts are texts of their own: a change to one never reaches another, whether
+// each was decoded by the writer or written in place, and through the loaders.
 #include "bank_loader.h"
 #include "bank_test_support.h"
-#include "text_block.h"
+#include "text_writer.h"
 #include "utf8_text.h"
 
 #include <QTest>
@@ -41,7 +41,7 @@ void check_changes_stay_apart(std::vector<QString> texts, const std::vector<QStr
 
 } // namespace
 
-class TestTextBlock : public QObject {
+class TestTextWriter : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
@@ -51,26 +51,23 @@ class TestTextBlock : public QObject {
     void loaded_texts_stay_apart();
 };
 
-void TestTextBlock::texts_stay_apart_data()
+void TestTextWriter::texts_stay_apart_data()
 {
-    QTest::addColumn<qsizetype>("room");
     QTest::addColumn<bool>("written_in_place");
-    QTest::addColumn<bool>("block_kept");
+    QTest::addColumn<bool>("writer_kept");
 
-    QTest::newRow("room for all, block dropped") << qsizetype(1000) << false << false;
-    QTest::newRow("room for all, block kept") << qsizetype(1000) << false << true;
-    QTest::newRow("written in place, block dropped") << qsizetype(1000) << true << false;
-    QTest::newRow("room for the first two only") << qsizetype(50) << false << false;
-    QTest::newRow("written in place without room") << qsizetype(3) << true << true;
+    QTest::newRow("decoded, writer dropped") << false << false;
+    QTest::newRow("decoded, writer kept") << false << true;
+    QTest::newRow("written in place, writer dropped") << true << false;
+    QTest::newRow("written in place, writer kept") << true << true;
 }
 
-void TestTextBlock::texts_stay_apart()
+void TestTextWriter::texts_stay_apart()
 {
-    QFETCH(qsizetype, room);
     QFETCH(bool, written_in_place);
-    QFETCH(bool, block_kept);
+    QFETCH(bool, writer_kept);
 
-    auto block = std::make_unique<TextBlock>(room);
+    auto block = std::make_unique<TextWriter>();
     std::vector<QString> texts;
     std::vector<QString> expected;
     for (const QByteArray &bytes : TEXTS) {
@@ -82,7 +79,7 @@ void TestTextBlock::texts_stay_apart()
         }
         expected.push_back(utf8_text(bytes));
     }
-    if (!block_kept)
+    if (!writer_kept)
         block.reset();
     QCOMPARE(texts, expected);
 
@@ -94,13 +91,13 @@ void TestTextBlock::texts_stay_apart()
     QString survivor = texts.front();
     check_changes_stay_apart(std::move(texts), expected);
 
-    // The last text left on the block may grow in place, over the room the others had.
+    // The last copy of a text grows as any text does.
     QCOMPARE(survivor, survivor_text);
     survivor.append(QString(200, u'z'));
     QCOMPARE(survivor, survivor_text + QString(200, u'z'));
 }
 
-void TestTextBlock::loaded_texts_stay_apart_data()
+void TestTextWriter::loaded_texts_stay_apart_data()
 {
     QTest::addColumn<QString>("fixture");
     QTest::newRow("JSON") << "sample_bank.json";
@@ -108,7 +105,7 @@ void TestTextBlock::loaded_texts_stay_apart_data()
     QTest::newRow("embedded") << "sample_bank.b64";
 }
 
-void TestTextBlock::loaded_texts_stay_apart()
+void TestTextWriter::loaded_texts_stay_apart()
 {
     // The texts of all entries, in order, changed one after the other.
     QFETCH(QString, fixture);
@@ -124,5 +121,5 @@ void TestTextBlock::loaded_texts_stay_apart()
     QCOMPARE(bank, sample_bank());
 }
 
-QTEST_GUILESS_MAIN(TestTextBlock)
-#include "test_text_block.moc"
+QTEST_GUILESS_MAIN(TestTextWriter)
+#include "test_text_writer.moc"
