@@ -30,6 +30,7 @@ packages=(
   desktop-file-utils appstream appstream-compose dpkg-dev file dbus-daemon dbus-bin at-spi2-core
   lintian man-db reuse flatpak-builder
   python3-pyatspi orca speech-dispatcher
+  xdg-desktop-portal xdg-desktop-portal-gtk xdg-desktop-portal-gnome libglib2.0-bin
   pulseaudio espeak-ng speech-dispatcher-espeak-ng
   libbenchmark-dev libx11-dev libxdamage-dev
   clang "$clang_runtime" clang-format

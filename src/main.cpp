@@ -3,6 +3,7 @@
 
 // Entry point: builds the one window and runs the event loop until it is closed.
 #include "bank_error.h"
+#include "desktop_contrast.h"
 #include "load_questions.h"
 #include "platform/standard_streams.h"
 #include "platform/startup_error.h"
@@ -39,6 +40,9 @@ int main(int argc, char **argv)
     drop_toolkit_notices();
     QApplication app(qt_argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(QUORVIA_APP_ID)); // the Wayland app_id
+    // Asked first, so that the desktop can answer while the window is built.
+    if (!follow_desktop_contrast(app))
+        return 2;
     // The toolkit has set the locale and taken what it consumes from the environment: the font
     // configuration can now be loaded on a second core while the window is built.
     FontWarmUp fonts;

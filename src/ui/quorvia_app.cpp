@@ -64,9 +64,7 @@ QuorviaApp::QuorviaApp(const StartupInputs &inputs)
     setMinimumSize(MINIMUM_WINDOW_SIZE);
 
     theme::apply_light_theme(*qApp);
-    QPalette window_palette = palette();
-    window_palette.setColor(QPalette::Window, theme::BG_COLOR);
-    setPalette(window_palette);
+    theme::set_background(this, theme::BG_COLOR);
     setAutoFillBackground(true);
 
     // The icon of this window only; a picture that does not decode leaves the default icon.

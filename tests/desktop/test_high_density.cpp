@@ -84,38 +84,38 @@ QList<Landmark> show_screen(TestWindow &app, QuorviaProbe &probe, const QString 
     if (screen == u"welcome") {
         auto *slider = app.findChild<QSlider *>();
         marks = {{QStringLiteral("start button"),
-                  find_button(&app, QStringLiteral("START TRAINING")), GOLD},
+                  find_button(&app, QStringLiteral("START TRAINING")), color(GOLD)},
                  {QStringLiteral("mastery card"),
-                  parent_of_label(&app, QStringLiteral("MASTERY LEVEL")), CARD_COLOR},
+                  parent_of_label(&app, QStringLiteral("MASTERY LEVEL")), color(CARD_COLOR)},
                  {QStringLiteral("pill"), parent_of_label(&app, QStringLiteral("random order")),
-                  TEAL_BG},
-                 {QStringLiteral("slider"), slider, TEAL},
+                  color(TEAL_BG)},
+                 {QStringLiteral("slider"), slider, color(TEAL)},
                  {QStringLiteral("heading"), find_label(&app, QStringLiteral("Quorvia")), QColor()},
                  {QStringLiteral("level value"), probe.rep_value(), QColor()}};
     } else if (screen == u"question") {
         find_button(&app, QStringLiteral("START TRAINING"))->click();
         QWidget *badge = parent_of_label(&app, QStringLiteral("SCORE"));
-        marks = {
-            {QStringLiteral("answer A"), probe.answer_buttons().value(0), BADGE_GREY},
-            {QStringLiteral("answer C"), probe.answer_buttons().value(2), BADGE_GREY},
-            {QStringLiteral("score badge"), badge, BADGE_GREY},
-            {QStringLiteral("header card"), badge ? badge->parentWidget()->parentWidget() : nullptr,
-             CARD_COLOR},
-            {QStringLiteral("progress track"), app.findChild<ProgressTrack *>(), PROGRESS_TRACK},
-            {QStringLiteral("question text"),
-             find_label(&app, QStringLiteral("What does CPU stand for?")), QColor()}};
+        marks = {{QStringLiteral("answer A"), probe.answer_buttons().value(0), color(BADGE_GREY)},
+                 {QStringLiteral("answer C"), probe.answer_buttons().value(2), color(BADGE_GREY)},
+                 {QStringLiteral("score badge"), badge, color(BADGE_GREY)},
+                 {QStringLiteral("header card"),
+                  badge ? badge->parentWidget()->parentWidget() : nullptr, color(CARD_COLOR)},
+                 {QStringLiteral("progress track"), app.findChild<ProgressTrack *>(),
+                  color(PROGRESS_TRACK)},
+                 {QStringLiteral("question text"),
+                  find_label(&app, QStringLiteral("What does CPU stand for?")), QColor()}};
     } else if (screen == u"results") {
         // The two-question session at level 2: 5 answers, 4 correct, 45 points.
         probe.flow().set_required_correct(2);
         play(app, QStringLiteral("10111"));
         QWidget *row = parent_of_label(&app, QStringLiteral("Success Rate"));
-        marks = {
-            {QStringLiteral("new session button"),
-             find_button(&app, QStringLiteral("START NEW SESSION")), GOLD},
-            {QStringLiteral("rating pill"), parent_of_label(&app, QStringLiteral("GREAT JOB")),
-             GREEN},
-            {QStringLiteral("statistics card"), row ? row->parentWidget() : nullptr, CARD_COLOR},
-            {QStringLiteral("final score"), find_label(&app, QStringLiteral("45")), QColor()}};
+        marks = {{QStringLiteral("new session button"),
+                  find_button(&app, QStringLiteral("START NEW SESSION")), color(GOLD)},
+                 {QStringLiteral("rating pill"), parent_of_label(&app, QStringLiteral("GREAT JOB")),
+                  color(GREEN)},
+                 {QStringLiteral("statistics card"), row ? row->parentWidget() : nullptr,
+                  color(CARD_COLOR)},
+                 {QStringLiteral("final score"), find_label(&app, QStringLiteral("45")), QColor()}};
     } else if (screen == u"popup") {
         // Answer C is wrong for both questions: 25 wrong answers open the popup.
         QTest::mouseClick(find_button(&app, QStringLiteral("START TRAINING")), Qt::LeftButton);
@@ -130,9 +130,9 @@ QList<Landmark> show_screen(TestWindow &app, QuorviaProbe &probe, const QString 
         }
         if (popup) {
             marks = {{QStringLiteral("continue button"),
-                      find_button(popup, QStringLiteral("CONTINUE")), GOLD},
+                      find_button(popup, QStringLiteral("CONTINUE")), color(GOLD)},
                      {QStringLiteral("website button"),
-                      find_button(popup, QStringLiteral("OPEN WEBSITE")), TEAL},
+                      find_button(popup, QStringLiteral("OPEN WEBSITE")), color(TEAL)},
                      {QStringLiteral("popup heading"),
                       find_label(popup, QStringLiteral("TALUVE online Academy")), QColor()},
                      {QStringLiteral("popup link"),
@@ -290,7 +290,7 @@ void TestHighDensity::screens_scale_as_a_whole()
                     QStringLiteral("%1 shows %2").arg(mark.name, QColor(grab.pixel(at)).name())));
         }
     }
-    QVERIFY(channel_distance(grab.pixel(QPoint(4, 4) * m_ratio), BG_COLOR.rgb()) == 0);
+    QVERIFY(channel_distance(grab.pixel(QPoint(4, 4) * m_ratio), color(BG_COLOR).rgb()) == 0);
 
     // No text is cut off: every label and button is at least as large as its text asks.
     for (const QLabel *label : window->findChildren<QLabel *>()) {

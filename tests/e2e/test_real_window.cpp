@@ -16,12 +16,13 @@
 
 namespace {
 
-// The colours the program draws these places in, from its theme.
-const QColor GOLD = theme::GOLD;
-const QColor GREEN = theme::GREEN;
-const QColor RED = theme::RED;
-const QColor IDLE = theme::BADGE_GREY;
-const QColor MUTED = theme::ANSWER_MUTED;
+// The colours the program draws these places in, from its theme: the design's palette, which
+// the program shows where no desktop asks for more contrast.
+const QColor GOLD = theme::color(theme::GOLD, theme::Contrast::Standard);
+const QColor GREEN = theme::color(theme::GREEN, theme::Contrast::Standard);
+const QColor RED = theme::color(theme::RED, theme::Contrast::Standard);
+const QColor IDLE = theme::color(theme::BADGE_GREY, theme::Contrast::Standard);
+const QColor MUTED = theme::color(theme::ANSWER_MUTED, theme::Contrast::Standard);
 
 // Places in the window's client area, from the fixed layout at 960 x 720.
 const QPoint START_TRAINING{480, 554};

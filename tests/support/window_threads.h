@@ -104,7 +104,8 @@ inline void hide_windows_for_destruction()
     if (wayland) {
         // A window is delivered an update request only once its last frame's callback has been
         // handled, and taken before it paints, the request asks for no new one. Until a round
-        // of requests is delivered with no paint in it (a timer may still change a screen).
+        // of requests is delivered with no paint in it (a timer may still change a screen), or
+        // one is not delivered at all (the compositor no longer draws the window).
         PaintWatch watch;
         qApp->installEventFilter(&watch);
         for (int round = 0; round < 20; ++round) {
@@ -112,7 +113,9 @@ inline void hide_windows_for_destruction()
             watch.paints = 0;
             QList<QWindow *> handles;
             for (QWidget *window : std::as_const(shown)) {
-                if (QWindow *handle = window->windowHandle()) {
+                // A window that is not exposed (minimised, say) is sent no frame callbacks.
+                QWindow *handle = window->windowHandle();
+                if (handle && handle->isExposed()) {
                     handles.append(handle);
                     watch.requested.append(handle);
                     handle->requestUpdate();
@@ -125,7 +128,7 @@ inline void hide_windows_for_destruction()
                     });
                 },
                 2000);
-            if (delivered && watch.paints == 0)
+            if (!delivered || watch.paints == 0)
                 break;
         }
         qApp->removeEventFilter(&watch);

@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 TALUVE online Academy
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The keyboard's focus mark, read from the pixels of real grabs: each keyboard stop grabbed
-// without and with the focus. The mark is a ring along the control's own outline that stands
-// out from the control and from what is around it; the control itself, its label included, is
-// drawn exactly as without the focus, and nothing else on the window changes.
+// The keyboard's focus mark, read from the pixels of real grabs in both variants of the
+// palette: each keyboard stop grabbed without and with the focus. The mark is a ring along the
+// control's own outline that stands out from the control and from what is around it; the
+// control itself, its label included, is drawn exactly as without the focus, and nothing else
+// on the window changes.
 #include "access/keyboard_path.h"
 #include "contrast.h"
 #include "quorvia_probe.h"
 #include "widgets/link_label.h"
+#include "widgets/theme.h"
 
 #include <QPainterPath>
 #include <QSlider>
@@ -60,47 +62,51 @@ class TestFocusMark : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
+    void cleanup();
     void ring_follows_the_outline_data();
     void ring_follows_the_outline();
     void ring_follows_the_knob();
 };
 
+void TestFocusMark::cleanup()
+{
+    theme::set_contrast(*qApp, theme::Contrast::Standard);
+}
+
 void TestFocusMark::ring_follows_the_outline_data()
 {
+    QTest::addColumn<bool>("high_contrast"); // the palette's variant
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<int>("radius"); // of the control's own corners
 
-    QTest::newRow("link") << "welcome"
-                          << "link"
-                          << "Tab" << 4;
-    QTest::newRow("slider's knob") << "welcome"
-                                   << "slider"
-                                   << "Tab Tab" << 9;
-    QTest::newRow("start training") << "welcome"
-                                    << "START TRAINING"
-                                    << "S-Tab" << 27;
-    QTest::newRow("answer") << "question"
-                            << "answer A"
-                            << "Tab" << 12;
-    QTest::newRow("open website") << "popup"
-                                  << "OPEN WEBSITE"
-                                  << "Tab" << 12;
-    QTest::newRow("continue") << "popup"
-                              << "CONTINUE"
-                              << "S-Tab" << 12;
-    QTest::newRow("start new session") << "results"
-                                       << "START NEW SESSION"
-                                       << "Tab" << 26;
+    for (const bool high : {false, true}) {
+        const auto row = [high](const char *name, const char *screen, const char *control,
+                                const char *keys, int radius) {
+            QTest::addRow("%s%s", high ? "high " : "", name)
+                << high << QString::fromLatin1(screen) << QString::fromLatin1(control)
+                << QString::fromLatin1(keys) << radius;
+        };
+        row("link", "welcome", "link", "Tab", 4);
+        row("slider's knob", "welcome", "slider", "Tab Tab", 9);
+        row("start training", "welcome", "START TRAINING", "S-Tab", 27);
+        row("answer", "question", "answer A", "Tab", 12);
+        row("open website", "popup", "OPEN WEBSITE", "Tab", 12);
+        row("continue", "popup", "CONTINUE", "S-Tab", 12);
+        row("start new session", "results", "START NEW SESSION", "Tab", 26);
+    }
 }
 
 void TestFocusMark::ring_follows_the_outline()
 {
+    QFETCH(bool, high_contrast);
     QFETCH(QString, screen);
     QFETCH(QString, control);
     QFETCH(QString, keys);
     QFETCH(int, radius);
+    if (high_contrast)
+        theme::set_contrast(*qApp, theme::Contrast::High);
     TestWindow app(in_bank_order(numbered_bank(30)));
     const Stage stage = reach(app, screen, control);
     QVERIFY(stage.window && stage.control);

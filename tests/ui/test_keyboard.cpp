@@ -370,7 +370,7 @@ void TestKeyboard::focus_ring_only_from_keys()
     QVERIFY(image.save(QDir(QStringLiteral(QUORVIA_GRAB_DIR))
                            .filePath(QStringLiteral("welcome-keyboard-focus.png"))));
     QCOMPARE(image.pixelColor(shown->geometry().center().x(), shown->geometry().top() + 1),
-             theme::FOCUS_RING);
+             theme::color(theme::FOCUS_RING));
 
     press(&app, QStringLiteral("Tab Return")); // START TRAINING: the question's group has focus
     QApplication::processEvents();

@@ -88,13 +88,13 @@ void TestSession::first_question_screen()
     QCOMPARE(probe.screen(), Screen::Quiz);
 
     QVERIFY(find_label(&app, QStringLiteral("0%")));
-    QCOMPARE(text_color(find_label(&app, QStringLiteral("QUOTE"))), TEXT_LIGHT);
+    QCOMPARE(text_color(find_label(&app, QStringLiteral("QUOTE"))), color(TEXT_LIGHT));
     QVERIFY(find_label(&app, QStringLiteral("LEARNED  0 / 57")));
     QVERIFY(find_label(&app, QStringLiteral("ROUND 1   \u00b7   QUESTION 1 OF 57")));
     QCOMPARE(probe.per_q_label()->text(), QStringLiteral("THIS QUESTION   0  /  0  /  0"));
     QCOMPARE(probe.feedback()->text(), QStringLiteral("Click an answer or press  A   B   C"));
     QCOMPARE(probe.feedback()->font().pixelSize(), 12);
-    QCOMPARE(text_color(probe.feedback()), TEXT_LIGHT);
+    QCOMPARE(text_color(probe.feedback()), color(TEXT_LIGHT));
 
     const QuestionProgress &question = probe.session().current_question();
     QLabel *text = find_label(&app, question.question);
@@ -109,7 +109,7 @@ void TestSession::first_question_screen()
         QCOMPARE(button->height(), 58);
         QCOMPARE(button->font().pixelSize(), 16);
         QVERIFY(button->isEnabled());
-        QCOMPARE(button_fill(button), BADGE_GREY);
+        QCOMPARE(button_fill(button), color(BADGE_GREY));
     }
     // Second question of the round: the banner counts on.
     click_answer(probe, true);
@@ -140,16 +140,16 @@ void TestSession::badges_read_right_to_left()
         QWidget *badge = find_label(&app, QStringLiteral("STREAK"))->parentWidget();
         return static_cast<RoundedBox *>(badge)->fill();
     };
-    QCOMPARE(streak_fill(), BADGE_GREY);
+    QCOMPARE(streak_fill(), color(BADGE_GREY));
     play(app, QStringLiteral("111"));
-    QCOMPARE(streak_fill(), GOLD_BG);
+    QCOMPARE(streak_fill(), color(GOLD_BG));
     QLabel *score_value = nullptr;
     for (QLabel *label :
          find_label(&app, QStringLiteral("SCORE"))->parentWidget()->findChildren<QLabel *>())
         if (label->text() != QStringLiteral("SCORE"))
             score_value = label;
     QCOMPARE(score_value->font().pixelSize(), 20);
-    QCOMPARE(text_color(score_value), TEAL);
+    QCOMPARE(text_color(score_value), color(TEAL));
 }
 
 void TestSession::bank_texts_show_literally()
@@ -191,7 +191,7 @@ void TestSession::quote_badge_rounding()
     play(app, QString(correct, u'1') + QString(answered - correct, u'0'));
     QLabel *value = find_label(&app, shown);
     QVERIFY(value);
-    QCOMPARE(text_color(value), TEXT_MEDIUM);
+    QCOMPARE(text_color(value), color(TEXT_MEDIUM));
 }
 
 void TestSession::correct_answer_outcome_data()
@@ -218,7 +218,7 @@ void TestSession::correct_answer_outcome()
 
     click_answer(probe, true);
     QTEST(probe.feedback()->text(), "feedback");
-    QCOMPARE(text_color(probe.feedback()), GREEN);
+    QCOMPARE(text_color(probe.feedback()), color(GREEN));
     QCOMPARE(probe.feedback()->font().pixelSize(), 12);
     QVERIFY(!probe.feedback()->font().bold());
     QCOMPARE(probe.per_q_label()->text(), QStringLiteral("THIS QUESTION   1  /  0  /  0"));
@@ -227,7 +227,7 @@ void TestSession::correct_answer_outcome()
         QVERIFY(!button->isEnabled());
         QCOMPARE(outcome_of(button),
                  i == correct ? QStringLiteral("correct") : QStringLiteral("muted"));
-        QCOMPARE(button_fill(button), i == correct ? GREEN : ANSWER_MUTED);
+        QCOMPARE(button_fill(button), i == correct ? color(GREEN) : color(ANSWER_MUTED));
     }
     QVERIFY(probe.pause_running());
     // The header keeps the values from before the answer until the next question is built.
@@ -265,12 +265,13 @@ void TestSession::wrong_answer_outcome()
     const int choice = (correct + 1) % 3;
     QTest::mouseClick(probe.answer_buttons()[choice], Qt::LeftButton);
     QTEST(probe.feedback()->text(), "feedback");
-    QCOMPARE(text_color(probe.feedback()), RED);
+    QCOMPARE(text_color(probe.feedback()), color(RED));
     QCOMPARE(probe.per_q_label()->text(), slots_before);
     QCOMPARE(outcome_of(probe.answer_buttons()[choice]), QStringLiteral("wrong"));
-    QCOMPARE(button_fill(probe.answer_buttons()[choice]), RED);
+    QCOMPARE(button_fill(probe.answer_buttons()[choice]), color(RED));
     QCOMPARE(outcome_of(probe.answer_buttons()[correct]), correct_button);
-    QCOMPARE(button_fill(probe.answer_buttons()[correct]), show_correct ? GREEN : ANSWER_MUTED);
+    QCOMPARE(button_fill(probe.answer_buttons()[correct]),
+             show_correct ? color(GREEN) : color(ANSWER_MUTED));
     const int third = 3 - correct - choice;
     QCOMPARE(outcome_of(probe.answer_buttons()[third]), QStringLiteral("muted"));
     for (QPushButton *button : probe.answer_buttons())
@@ -691,30 +692,32 @@ void TestSession::results_values_data()
     QTest::addColumn<QString>("rate");
     QTest::addColumn<QColor>("rate_color");
     QTest::addColumn<QColor>("streak_color");
-    QTest::newRow("nothing answered")
-        << 0 << 0 << "KEEP PRACTICING" << GOLD_DARK << "0.0%" << TEXT_DARK << TEXT_DARK;
+    QTest::newRow("nothing answered") << 0 << 0 << "KEEP PRACTICING" << color(GOLD_DARK) << "0.0%"
+                                      << color(TEXT_DARK) << color(TEXT_DARK);
     QTest::newRow("two-question session")
-        << 4 << 5 << "GREAT JOB" << GREEN << "80.0%" << GREEN << TEXT_DARK;
-    QTest::newRow("exactly 90") << 9 << 10 << "EXCELLENT" << GREEN << "90.0%" << GREEN << GOLD_DARK;
-    QTest::newRow("exactly 75") << 3 << 4 << "GREAT JOB" << GREEN << "75.0%" << GREEN << TEXT_DARK;
-    QTest::newRow("exactly 70") << 7 << 10 << "WELL DONE" << GOLD_DARK << "70.0%" << GREEN
-                                << GOLD_DARK;
-    QTest::newRow("exactly 60") << 3 << 5 << "WELL DONE" << GOLD_DARK << "60.0%" << TEXT_DARK
-                                << TEXT_DARK;
-    QTest::newRow("142 of 203") << 142 << 203 << "WELL DONE" << GOLD_DARK << "70.0%" << TEXT_DARK
-                                << GOLD_DARK;
-    QTest::newRow("188 of 209") << 188 << 209 << "GREAT JOB" << GREEN << "90.0%" << GREEN
-                                << GOLD_DARK;
-    QTest::newRow("23 of 80") << 23 << 80 << "KEEP PRACTICING" << GOLD_DARK << "28.7%" << TEXT_DARK
-                              << GOLD_DARK;
-    QTest::newRow("49 of 80") << 49 << 80 << "WELL DONE" << GOLD_DARK << "61.3%" << TEXT_DARK
-                              << GOLD_DARK;
-    QTest::newRow("1 of 16") << 1 << 16 << "KEEP PRACTICING" << GOLD_DARK << "6.2%" << TEXT_DARK
-                             << TEXT_DARK;
-    QTest::newRow("4 of 16") << 4 << 16 << "KEEP PRACTICING" << GOLD_DARK << "25.0%" << TEXT_DARK
-                             << TEXT_DARK;
-    QTest::newRow("3 of 16") << 3 << 16 << "KEEP PRACTICING" << GOLD_DARK << "18.8%" << TEXT_DARK
-                             << TEXT_DARK;
+        << 4 << 5 << "GREAT JOB" << color(GREEN) << "80.0%" << color(GREEN) << color(TEXT_DARK);
+    QTest::newRow("exactly 90") << 9 << 10 << "EXCELLENT" << color(GREEN) << "90.0%" << color(GREEN)
+                                << color(GOLD_DARK);
+    QTest::newRow("exactly 75") << 3 << 4 << "GREAT JOB" << color(GREEN) << "75.0%" << color(GREEN)
+                                << color(TEXT_DARK);
+    QTest::newRow("exactly 70") << 7 << 10 << "WELL DONE" << color(GOLD_DARK) << "70.0%"
+                                << color(GREEN) << color(GOLD_DARK);
+    QTest::newRow("exactly 60") << 3 << 5 << "WELL DONE" << color(GOLD_DARK) << "60.0%"
+                                << color(TEXT_DARK) << color(TEXT_DARK);
+    QTest::newRow("142 of 203") << 142 << 203 << "WELL DONE" << color(GOLD_DARK) << "70.0%"
+                                << color(TEXT_DARK) << color(GOLD_DARK);
+    QTest::newRow("188 of 209") << 188 << 209 << "GREAT JOB" << color(GREEN) << "90.0%"
+                                << color(GREEN) << color(GOLD_DARK);
+    QTest::newRow("23 of 80") << 23 << 80 << "KEEP PRACTICING" << color(GOLD_DARK) << "28.7%"
+                              << color(TEXT_DARK) << color(GOLD_DARK);
+    QTest::newRow("49 of 80") << 49 << 80 << "WELL DONE" << color(GOLD_DARK) << "61.3%"
+                              << color(TEXT_DARK) << color(GOLD_DARK);
+    QTest::newRow("1 of 16") << 1 << 16 << "KEEP PRACTICING" << color(GOLD_DARK) << "6.2%"
+                             << color(TEXT_DARK) << color(TEXT_DARK);
+    QTest::newRow("4 of 16") << 4 << 16 << "KEEP PRACTICING" << color(GOLD_DARK) << "25.0%"
+                             << color(TEXT_DARK) << color(TEXT_DARK);
+    QTest::newRow("3 of 16") << 3 << 16 << "KEEP PRACTICING" << color(GOLD_DARK) << "18.8%"
+                             << color(TEXT_DARK) << color(TEXT_DARK);
 }
 
 void TestSession::results_values()
@@ -742,9 +745,9 @@ void TestSession::results_values()
     QFETCH(QString, rating);
     QLabel *rating_label = find_label(&app, rating);
     QVERIFY(rating_label);
-    QCOMPARE(text_color(rating_label), WHITE);
+    QCOMPARE(text_color(rating_label), color(WHITE));
     QTEST(static_cast<RoundedBox *>(rating_label->parentWidget())->fill(), "pill");
-    QCOMPARE(text_color(find_label(&app, score)), TEAL);
+    QCOMPARE(text_color(find_label(&app, score)), color(TEAL));
     QCOMPARE(find_label(&app, score)->font().pixelSize(), 68);
 
     // Each statistics row holds its label and value side by side.
@@ -765,8 +768,8 @@ void TestSession::results_values()
     QTEST(text_color(value_of(QStringLiteral("Success Rate"))), "rate_color");
     QCOMPARE(value_of(QStringLiteral("Best Streak"))->text(), QString::number(correct));
     QTEST(text_color(value_of(QStringLiteral("Best Streak"))), "streak_color");
-    QCOMPARE(text_color(value_of(QStringLiteral("Total Answered"))), TEXT_DARK);
-    QCOMPARE(text_color(find_label(&app, QStringLiteral("Total Answered"))), TEXT_MEDIUM);
+    QCOMPARE(text_color(value_of(QStringLiteral("Total Answered"))), color(TEXT_DARK));
+    QCOMPARE(text_color(find_label(&app, QStringLiteral("Total Answered"))), color(TEXT_MEDIUM));
 }
 
 void TestSession::new_session_cancels_pause()
@@ -836,7 +839,7 @@ void TestSession::grab_screens()
     QVERIFY(popup->grab().save(dir + QStringLiteral("/popup.png")));
     const QImage popup_image = popup->grab().toImage();
     QCOMPARE(popup_image.pixelColor(3, 3 + (popup->title_bar() ? PopupTitleBar::HEIGHT : 0)),
-             BG_COLOR);
+             color(BG_COLOR));
     QTest::mouseClick(find_button(popup, QStringLiteral("CONTINUE")), Qt::LeftButton);
 
     // The rest of the session, every seventh answer wrong, to its results.

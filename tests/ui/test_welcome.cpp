@@ -48,7 +48,7 @@ void TestWelcome::window_and_start_up()
     QCOMPARE(app.size(), QSize(960, 720));
     QCOMPARE(app.minimumSize(), QSize(880, 660));
     QVERIFY(app.maximumWidth() >= QWIDGETSIZE_MAX);
-    QCOMPARE(app.palette().color(QPalette::Window), BG_COLOR);
+    QCOMPARE(app.palette().color(QPalette::Window), color(BG_COLOR));
     QCOMPARE(probe.screen(), Screen::Welcome);
     QVERIFY(!probe.pause_running());
     QVERIFY(probe.answer_buttons().isEmpty());
@@ -75,8 +75,8 @@ void TestWelcome::window_and_start_up()
     QCOMPARE(logo_size(), QSize(240, 74));
 
     // A light appearance whatever the desktop: the explicit palette.
-    QCOMPARE(QApplication::palette().color(QPalette::Base), CARD_COLOR);
-    QCOMPARE(QApplication::palette().color(QPalette::WindowText), TEXT_DARK);
+    QCOMPARE(QApplication::palette().color(QPalette::Base), color(CARD_COLOR));
+    QCOMPARE(QApplication::palette().color(QPalette::WindowText), color(TEXT_DARK));
 }
 
 void TestWelcome::content_area_keeps_its_margins()
@@ -113,19 +113,19 @@ void TestWelcome::welcome_elements_data()
     QTest::addColumn<int>("pixel_size");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<QColor>("color");
-    QTest::newRow("heading") << "Quorvia" << 48 << true << TEAL;
-    QTest::newRow("subtitle") << "Interactive Exam Training" << 17 << false << TEXT_MEDIUM;
-    QTest::newRow("second subtitle") << "for free courses" << 15 << false << TEXT_MEDIUM;
-    QTest::newRow("link") << QString::fromUtf8(WEBSITE_URL) << 13 << true << TEAL;
-    QTest::newRow("pill") << "random order" << 12 << true << TEAL;
-    QTest::newRow("ampersand pill") << "score & streaks" << 12 << true << TEAL;
-    QTest::newRow("caption") << "MASTERY LEVEL" << 11 << true << GOLD;
+    QTest::newRow("heading") << "Quorvia" << 48 << true << color(TEAL);
+    QTest::newRow("subtitle") << "Interactive Exam Training" << 17 << false << color(TEXT_MEDIUM);
+    QTest::newRow("second subtitle") << "for free courses" << 15 << false << color(TEXT_MEDIUM);
+    QTest::newRow("link") << QString::fromUtf8(WEBSITE_URL) << 13 << true << color(TEAL);
+    QTest::newRow("pill") << "random order" << 12 << true << color(TEAL);
+    QTest::newRow("ampersand pill") << "score & streaks" << 12 << true << color(TEAL);
+    QTest::newRow("caption") << "MASTERY LEVEL" << 11 << true << color(GOLD);
     QTest::newRow("mastery question")
         << "How many times must a question be answered correctly\nbefore it is marked as learned?"
-        << 14 << false << TEXT_DARK;
-    QTest::newRow("level value") << "3" << 34 << true << TEAL;
+        << 14 << false << color(TEXT_DARK);
+    QTest::newRow("level value") << "3" << 34 << true << color(TEAL);
     QTest::newRow("hint") << "Answer with mouse click or press  A  /  B  /  C" << 12 << false
-                          << TEXT_LIGHT;
+                          << color(TEXT_LIGHT);
 }
 
 void TestWelcome::welcome_elements()
@@ -375,12 +375,12 @@ void TestWelcome::grab_welcome_screen()
         QDir(QStringLiteral(QUORVIA_GRAB_DIR)).filePath(QStringLiteral("welcome.png"));
     QVERIFY(image.save(path));
     // Spot checks: the window background, the gold start button, the white card.
-    QCOMPARE(image.pixelColor(5, 5), BG_COLOR);
+    QCOMPARE(image.pixelColor(5, 5), color(BG_COLOR));
     QPushButton *start = find_button(&app, QStringLiteral("START TRAINING"));
     const QPoint in_button = start->mapTo(&app, QPoint(30, 10));
-    QCOMPARE(image.pixelColor(in_button), GOLD);
+    QCOMPARE(image.pixelColor(in_button), color(GOLD));
     QLabel *caption = find_label(&app, QStringLiteral("MASTERY LEVEL"));
-    QCOMPARE(image.pixelColor(caption->mapTo(&app, QPoint(-40, 2))), CARD_COLOR);
+    QCOMPARE(image.pixelColor(caption->mapTo(&app, QPoint(-40, 2))), color(CARD_COLOR));
 }
 
 QTEST_MAIN(TestWelcome)

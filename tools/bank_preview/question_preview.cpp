@@ -39,9 +39,7 @@ QuestionPreview::QuestionPreview(QuestionBank bank, bool show_correct)
     theme::apply_light_theme(*qApp);
     m_logos = draw_logos(QByteArrayView(LOGO_B64.data(), qsizetype(LOGO_B64.size())));
     m_window = std::make_unique<ContentArea>();
-    QPalette window_palette = m_window->palette();
-    window_palette.setColor(QPalette::Window, theme::BG_COLOR);
-    m_window->setPalette(window_palette);
+    theme::set_background(m_window.get(), theme::BG_COLOR);
     m_window->setAutoFillBackground(true);
     // Sized as the program's window; its minimum set, as there, so that the layout does not
     // set one from the screen's contents (which the offscreen platform reports it cannot pass

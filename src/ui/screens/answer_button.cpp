@@ -45,10 +45,31 @@ bool AnswerButton::event(QEvent *event)
 
 void AnswerButton::paintEvent(QPaintEvent *event)
 {
-    if (m_fit.shown == AnswerShown::AsDesigned) {
+    if (m_fit.shown == AnswerShown::AsDesigned)
         QPushButton::paintEvent(event);
+    else
+        paint_fitted();
+    paint_edge();
+}
+
+void AnswerButton::paint_edge()
+{
+    // Inside the button's own rounded shape, so that it takes no room and moves no text.
+    const QColor edge = theme::color(theme::ANSWER_EDGE);
+    const QString outcome = property("outcome").toString();
+    if (!edge.isValid() || (outcome != u"idle" && outcome != u"muted"))
         return;
-    }
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    constexpr qreal half = theme::ANSWER_EDGE_WIDTH / 2.0;
+    painter.setPen(QPen(edge, theme::ANSWER_EDGE_WIDTH));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(QRectF(rect()).adjusted(half, half, -half, -half),
+                            theme::ANSWER_RADIUS - half, theme::ANSWER_RADIUS - half);
+}
+
+void AnswerButton::paint_fitted()
+{
     // The button with only its letter, drawn where and as every answer button draws it; then
     // the answer's lines after it, as one block centred in the button's height.
     QStylePainter painter(this);

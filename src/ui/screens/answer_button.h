@@ -30,6 +30,11 @@ class AnswerButton : public QPushButton {
     bool event(QEvent *event) override;
 
   private:
+    /// The answer shortened, wrapped or made smaller: its letter, then its lines.
+    void paint_fitted();
+    /// The outline of a grey answer, where the palette in force draws one.
+    void paint_edge();
+
     QString m_letter;
     QString m_answer;
     AnswerFit m_fit;

@@ -49,9 +49,7 @@ InfoPopup::InfoPopup(QWidget *owner, const QString &message) : QDialog(owner, wi
     setWindowTitle(QStringLiteral("TALUVE online Academy"));
     // A screen reader announcing the window reads the fact with it, from the message's label.
     setAccessibleName(windowTitle());
-    QPalette background = palette();
-    background.setColor(QPalette::Window, BG_COLOR);
-    setPalette(background);
+    set_background(this, BG_COLOR);
     setAutoFillBackground(true);
     // The popup's own title bar, where it has one, sits above the message.
     const int height = POPUP_HEIGHT + (m_title_bar ? PopupTitleBar::HEIGHT : 0);

@@ -42,8 +42,8 @@ bool PopupTitleBar::wanted()
 void PopupTitleBar::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), TEAL);
-    painter.setPen(WHITE);
+    painter.fillRect(rect(), color(TEAL));
+    painter.setPen(color(WHITE));
     painter.setFont(theme::font(TITLE_FONT, true));
     const QRect text_area = rect().adjusted(TITLE_LEFT, 0, -CLOSE_SIZE, 0);
     painter.drawText(text_area, Qt::AlignLeft | Qt::AlignVCenter,

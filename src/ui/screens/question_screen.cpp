@@ -35,8 +35,7 @@ namespace {
 // rounded badge, read as one item ("Score, 35"). Badges are added from left to right, so screen
 // readers list them in the order they are seen.
 void add_stat_badge(QWidget *parent, Statistic statistic, const QString &label,
-                    const QString &value, const QColor &color, bool highlight = false,
-                    bool big = false)
+                    const QString &value, Color color, bool highlight = false, bool big = false)
 {
     auto *badge = new RoundedBox(highlight ? GOLD_BG : BADGE_GREY, 10, {}, 0, parent);
     QVBoxLayout *inner = bare_stack(badge);
@@ -188,7 +187,7 @@ void QuestionScreen::build_question_card()
         connect(button, &QPushButton::clicked, this, [this, i] { Q_EMIT answer_chosen(i); });
         buttons->addWidget(button);
         m_answer_buttons.append(button);
-        make_keyboard_stop(button, 12);
+        make_keyboard_stop(button, ANSWER_RADIUS);
         reading_order.append(button);
         answers.append(question.answers[i]);
     }

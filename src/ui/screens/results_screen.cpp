@@ -24,7 +24,7 @@ namespace {
 
 struct RatingLook {
     QString text;
-    QColor pill;
+    Color pill;
 };
 
 RatingLook rating_look(Rating rating)
@@ -42,8 +42,8 @@ RatingLook rating_look(Rating rating)
     return {QStringLiteral("KEEP PRACTICING"), GOLD_DARK};
 }
 
-QWidget *make_stat_row(Statistic statistic, const QString &label, const QString &value,
-                       const QColor &color, QWidget *parent)
+QWidget *make_stat_row(Statistic statistic, const QString &label, const QString &value, Color color,
+                       QWidget *parent)
 {
     auto *row = new QWidget(parent);
     auto *layout = new QHBoxLayout(row);
@@ -100,8 +100,7 @@ ResultsScreen::ResultsScreen(const TrainingSession &session, int bank_size,
     // 16 above and below the inner area plus 4 around every row.
     rows->setContentsMargins(24, 20, 24, 20);
     rows->setSpacing(8);
-    const auto add_row = [&](Statistic statistic, const QString &label, auto value,
-                             const QColor &color) {
+    const auto add_row = [&](Statistic statistic, const QString &label, auto value, Color color) {
         rows->addWidget(make_stat_row(statistic, label, QString::number(value), color, card));
     };
     add_row(Statistic::TotalQuestions, QStringLiteral("Total Questions"), bank_size, TEXT_DARK);

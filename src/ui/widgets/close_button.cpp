@@ -20,9 +20,9 @@ void CloseButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (underMouse())
-        painter.fillRect(rect(), theme::TEAL_DARK);
+        painter.fillRect(rect(), theme::color(theme::TEAL_DARK));
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(theme::WHITE, 2));
+    painter.setPen(QPen(theme::color(theme::WHITE), 2));
     const QRectF cross = QRectF(rect()).adjusted(11, 11, -11, -11);
     painter.drawLine(cross.topLeft(), cross.bottomRight());
     painter.drawLine(cross.bottomLeft(), cross.topRight());

@@ -69,7 +69,7 @@ void FocusRing::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(theme::FOCUS_RING, FOCUS_RING_WIDTH));
+    painter.setPen(QPen(theme::color(theme::FOCUS_RING), FOCUS_RING_WIDTH));
     painter.setBrush(Qt::NoBrush);
     const qreal half = FOCUS_RING_WIDTH / 2.0;
     const qreal radius = *keyboard_stop_radius(m_target) + FOCUS_RING_GAP + half;

@@ -5,14 +5,14 @@
 
 #include "widgets/theme.h"
 
-QLabel *make_label(const QString &text, int pixel_size, bool bold, const QColor &color,
+QLabel *make_label(const QString &text, int pixel_size, bool bold, theme::Color color,
                    QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setText(text);
     label->setFont(theme::font(pixel_size, bold));
-    set_text_color(label, color);
+    theme::set_text_color(label, color);
     return label;
 }
 
@@ -22,14 +22,6 @@ QLabel *make_logo(const QPixmap &picture, QWidget *parent)
     logo->setPixmap(picture);
     logo->setAccessibleName(QStringLiteral("TALUVE online Academy logo"));
     return logo;
-}
-
-void set_text_color(QWidget *widget, const QColor &color)
-{
-    QPalette palette = widget->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, QPalette::WindowText, color);
-    widget->setPalette(palette);
 }
 
 QString literal_button_text(const QString &text)

@@ -6,7 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-ProgressTrack::ProgressTrack(double fraction, int height, QColor fill, QColor track,
+ProgressTrack::ProgressTrack(double fraction, int height, theme::Color fill, theme::Color track,
                              QWidget *parent)
     : QWidget(parent), m_fraction(qBound(0.0, fraction, 1.0)), m_fill(fill), m_track(track)
 {
@@ -23,11 +23,11 @@ void ProgressTrack::paintEvent(QPaintEvent *)
     const qreal radius = bar.height() / 2;
     QPainterPath track;
     track.addRoundedRect(bar, radius, radius);
-    painter.fillPath(track, m_track);
+    painter.fillPath(track, theme::color(m_track));
     if (m_fraction > 0) {
         painter.setClipPath(track);
         QPainterPath filled;
         filled.addRoundedRect(QRectF(0, 0, bar.width() * m_fraction, bar.height()), radius, radius);
-        painter.fillPath(filled, m_fill);
+        painter.fillPath(filled, theme::color(m_fill));
     }
 }

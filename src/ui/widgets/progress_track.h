@@ -4,14 +4,16 @@
 // The learned progress bar of the question screen.
 #pragma once
 
-#include <QColor>
+#include "widgets/theme.h"
+
 #include <QWidget>
 
-/// A horizontal bar filled to a fraction, with rounded ends on track and fill.
+/// A horizontal bar filled to a fraction, with rounded ends on track and fill, in palette
+/// colours looked up as it paints.
 class ProgressTrack : public QWidget {
     Q_OBJECT
   public:
-    ProgressTrack(double fraction, int height, QColor fill, QColor track,
+    ProgressTrack(double fraction, int height, theme::Color fill, theme::Color track,
                   QWidget *parent = nullptr);
     double fraction() const { return m_fraction; }
 
@@ -20,6 +22,6 @@ class ProgressTrack : public QWidget {
 
   private:
     double m_fraction;
-    QColor m_fill;
-    QColor m_track;
+    theme::Color m_fill;
+    theme::Color m_track;
 };

@@ -20,7 +20,7 @@ LinkLabel *make_website_link(QWidget *parent)
 {
     auto *link = new LinkLabel(QString::fromUtf8(WEBSITE_URL), parent);
     link->setFont(theme::font(13, true));
-    set_text_color(link, theme::TEAL);
+    theme::set_text_color(link, theme::TEAL);
     link->setAccessibleName(QStringLiteral("Open the academy website"));
     link->setAccessibleDescription(QString::fromUtf8(WEBSITE_URL));
     QObject::connect(link, &LinkLabel::activated, &open_website);
