@@ -23,6 +23,9 @@ int run_window(FontWarmUp &fonts)
         fonts.finish(); // showing the window may change the environment the load reads
         window.fit_to_screen();
         window.show();
+        // A frame the toolkit draws itself (on Wayland) is known once the window is shown;
+        // one a window manager draws comes later, and the window fits itself to it then.
+        window.fit_to_screen();
         return QApplication::exec();
     } catch (const BankError &error) {
         report_startup_error(error.message());
