@@ -3,7 +3,8 @@
 
 // The desktop's wish for more contrast. Each platform reads it its own way, in a source file of
 // its own beside this header: contrast_preference_portal.cpp asks the desktop portal over
-// D-Bus; contrast_preference_portable.cpp, for a platform not read yet, reports nothing.
+// D-Bus; contrast_preference_windows.cpp reads Windows' high-contrast mode;
+// contrast_preference_portable.cpp, for a platform not read yet, reports nothing.
 #pragma once
 
 #include <QObject>
