@@ -76,7 +76,12 @@ class PortalReader : public QObject {
     {
         // The connection to the bus is made on a thread of its own, which sends the question as
         // soon as it stands: made here, it held the window's start-up up by a millisecond. The
-        // answer is handled here, in the event loop.
+        // answer is handled here, in the event loop. Only a bus the session names is asked:
+        // without one the bus library would try to launch a bus for the X display itself, which
+        // can wait for ever, and this thread would hold the program's exit (and the toolkit's
+        // own first use of the bus) until it returned.
+        if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            return; // no session bus: the design's palette
         m_connecting = std::thread([this] {
             QDBusConnection bus = QDBusConnection::sessionBus();
             if (!bus.isConnected())
