@@ -28,7 +28,9 @@ void TestFileReading::reads_bytes_unchanged_data()
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("empty") << QByteArray();
     // A text mode would turn CR LF into LF, and stop at Ctrl-Z.
-    QTest::newRow("CR LF, Ctrl-Z, NUL") << QByteArray("question,answer_a\r\nx,\x1a y\r\n\0end", 32);
+    static constexpr char text_mode_bytes[] = "question,answer_a\r\nx,\x1a y\r\n\0end";
+    QTest::newRow("CR LF, Ctrl-Z, NUL")
+        << QByteArray(text_mode_bytes, sizeof(text_mode_bytes) - 1); // all but the final NUL
     QTest::newRow("larger than one read") << QByteArray(3 * 1024 * 1024 + 7, 'q');
 }
 
