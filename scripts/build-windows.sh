@@ -7,9 +7,12 @@
 # root of its own.
 #
 #     sudo ./scripts/build-windows.sh [--tests] OUT_DIR
+#     sudo ./scripts/build-windows.sh --prepare
 #
 # --tests also builds the unit, ui and bank-tool suites and runs them under Wine (CTest with
-# the build's Wine wrapper as the cross-compiling emulator), and the installer's test.
+# the build's Wine wrapper as the cross-compiling emulator), and the installer's tests.
+# --prepare only makes the root and the Qt for Windows, which take the most time on a new
+# machine: the test command runs it beside its Linux stages.
 #
 # Everything comes from Debian 13's archive: MinGW-w64 12 (GCC 14), Qt 6.8's host tools, Wine 10,
 # NSIS. Three things are made once per machine and kept outside the checkout, under
@@ -66,17 +69,30 @@ if [ "${1:-}" = --in-root ]; then
   exit
 fi
 
+usage="usage: $0 [--tests] OUT_DIR | --prepare"
 tests=OFF
-if [ "${1:-}" = --tests ]; then
-  tests=ON
-  shift
-fi
-[ $# -eq 1 ] || die "usage: $0 [--tests] OUT_DIR"
+case ${1:-} in
+  --tests)
+    tests=ON
+    shift
+    ;;
+  --prepare)
+    [ $# -eq 1 ] || die "$usage"
+    ;;
+esac
+[ $# -eq 1 ] || die "$usage"
 [ "$(id -u)" -eq 0 ] || die "making and entering the build's root needs root (run with sudo)"
-out=$(realpath -m "$1")
-mkdir -p "$out" "$cache/windows-qt"
 export QUORVIA_DEBIAN13_ROOT=${QUORVIA_WINDOWS_ROOT:-$cache/windows-root}
 export QUORVIA_DEBIAN13_SETUP=scripts/setup-windows-deps.sh
+mkdir -p "$cache/windows-qt"
+if [ "$1" = --prepare ]; then
+  export QUORVIA_DEBIAN13_BINDS="$cache/windows-qt"
+  bash "$repo/scripts/debian13-root.sh" prepare
+  bash "$repo/scripts/debian13-root.sh" run bash scripts/windows-qt.sh "$cache/windows-qt"
+  exit
+fi
+out=$(realpath -m "$1")
+mkdir -p "$out"
 export QUORVIA_DEBIAN13_BINDS="$cache/windows-qt $out"
 signing=()
 if [ -n "${QUORVIA_SIGN_PKCS12:-}" ]; then
