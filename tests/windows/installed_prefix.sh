@@ -28,6 +28,19 @@ done
 work=$(mktemp -d)
 export WINEPREFIX=$work/prefix WINEDEBUG=-all XDG_RUNTIME_DIR=$work/runtime
 mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+# Fonts as a Windows machine has them: Wine would see every font of this machine through
+# fontconfig, DejaVu Sans among them, where Windows has none of it. Only the metric twins of
+# Arial, Times New Roman and Courier New are given, so the program draws with the DejaVu Sans it
+# carries. The prefix is made with the same fonts.
+export FONTCONFIG_FILE=$work/fonts.conf
+cat >"$FONTCONFIG_FILE" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/liberation</dir>
+  <cachedir>$work/fontconfig</cachedir>
+</fontconfig>
+EOF
 program_pid=
 clean_up() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
