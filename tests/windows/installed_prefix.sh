@@ -57,6 +57,17 @@ install_silently() {
   wineserver -w
 }
 
+# The build's CSV program beside the installed one, with ten questions whose answers are all A
+# (the first answer of "Which number is N?" is N) in the questions.csv it reads beside itself.
+install_csv_program() { # QUORVIA-CSV.exe
+  [ -f "$1" ] || skip "no CSV program at $1"
+  cp "$1" "$folder/quorvia-csv.exe" || fail "cannot put the CSV program beside the installed one"
+  {
+    echo "question,answer_a,answer_b,answer_c,correct"
+    for i in $(seq 10); do echo "Which number is $i?,$i,x,y,A"; done
+  } >"$folder/questions.csv"
+}
+
 # The newest visible window whose title is TITLE, within 20 s; empty when there is none.
 find_window() { # TITLE [TENTHS OF A SECOND]
   local found

@@ -16,7 +16,6 @@ set -u
 csv_program=$2 theme_header=$3
 # shellcheck source=installed_prefix.sh
 . "$(dirname "$0")/installed_prefix.sh" "$1" wmctrl
-[ -f "$csv_program" ] || skip "no CSV program at $csv_program"
 
 # The design's variant of a theme colour, as import writes it: GOLD -> #A66A12.
 theme_colour() {
@@ -59,11 +58,7 @@ grab() { [ -z "${QUORVIA_GRABS:-}" ] || import -window "${2:-$window}" "$QUORVIA
 now_ms() { date +%s%3N; }
 
 install_silently
-cp "$csv_program" "$folder/quorvia-csv.exe" || fail "cannot put the CSV program beside the installed one"
-{
-  echo "question,answer_a,answer_b,answer_c,correct"
-  for i in $(seq 10); do echo "Which number is $i?,$i,x,y,A"; done
-} >"$folder/questions.csv"
+install_csv_program "$csv_program"
 
 cd "$work" || fail "no work folder" # the file beside the program is found, not one in the working folder
 wine "$folder/quorvia-csv.exe" --ignored-argument 2>"$work/stderr" &
