@@ -5,11 +5,11 @@
 # Installs the Debian packages the Windows build needs, in the Debian 13 root it is made in
 # (scripts/build-windows.sh): the MinGW-w64 cross compiler, Qt's own host tools (the cross-built
 # Qt and the project run Debian's moc, rcc, uic and syncqt), Wine to run the cross-built tools and
-# tests, an X server to run the program in and ImageMagick to grab its screens, NSIS and the
-# code-signing tool, the font the program carries, the fallback font for the scripts it lacks
-# that the tests expect (as on Linux), and the metric twins of Windows' fonts for a Windows-like
-# font set under Wine. It also adds a deb-src entry beside the deb one, for Qt's
-# source package. Idempotent.
+# tests, an X server with a window manager to run the program in, the X tools that drive it and
+# ImageMagick to grab its screens, NSIS and the code-signing tool, the font the program carries,
+# the fallback font for the scripts it lacks that the tests expect (as on Linux), and the metric
+# twins of Windows' fonts for a Windows-like font set under Wine. It also adds a deb-src entry
+# beside the deb one, for Qt's source package. Idempotent.
 set -euo pipefail
 
 packages=(
@@ -17,7 +17,7 @@ packages=(
   g++-mingw-w64-x86-64-posix
   qt6-base-dev qt6-base-dev-tools
   wine wine64
-  xvfb xauth xdotool openbox x11-utils imagemagick
+  xvfb xauth xdotool openbox wmctrl x11-utils imagemagick
   nsis osslsigncode openssl
   fonts-dejavu-core fonts-liberation fonts-wqy-microhei fontconfig
 )

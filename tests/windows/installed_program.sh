@@ -9,34 +9,13 @@
 # manager are there).
 #     installed_program.sh SETUP.exe
 set -u
-setup=$1
-skip() { echo "SKIP: $*"; exit 77; }
-fail() { echo "FAIL: $*"; exit 1; }
-[ -f "$setup" ] || skip "no installer at $setup: cpack makes it after the build"
-[ -n "${DISPLAY:-}" ] || skip "no X server to show the program's window on"
-for tool in wine wineserver xdotool import; do
-  command -v "$tool" >/dev/null || skip "$tool is not installed"
-done
-
-work=$(mktemp -d)
-export WINEPREFIX=$work/prefix WINEDEBUG=-all XDG_RUNTIME_DIR=$work/runtime
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-program_pid=
-clean_up() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null
-  wineserver -k 2>/dev/null
-  rm -rf "$work"
-}
-trap clean_up EXIT
-wine wineboot -i >/dev/null 2>&1
-drive=$WINEPREFIX/drive_c
-folder="$drive/Program Files/Quorvia"
+# shellcheck source=installed_prefix.sh
+. "$(dirname "$0")/installed_prefix.sh" "$1"
 menu="$drive/ProgramData/Microsoft/Windows/Start Menu/Programs/Quorvia"
 uninstall_key='Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Quorvia'
 
 # Installed silently: what lands where.
-wine "$setup" /S || fail "the silent install exited with $?"
-wineserver -w
+install_silently
 for file in quorvia.exe quorvia-bank.exe Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll \
   libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll platforms/qwindows.dll \
   fonts/DejaVuSans.ttf fonts/DejaVuSans-Bold.ttf examples/questions.csv \
@@ -49,31 +28,11 @@ grep -qF "[$uninstall_key]" "$WINEPREFIX/system.reg" || fail "no uninstall entry
 # The installed program: its window, a click on the start button, a key that answers. Pixels
 # are read from the window's own picture; the colours are the theme's. Where the answers stand
 # depends on the question asked (the bank's order is random): the answers' column is searched.
-colours_at() { # X Y WIDTH HEIGHT: the colours of that part of the window
-  import -window "$window" -crop "$3x$4+$1+$2" -depth 8 txt:- 2>/dev/null |
-    sed -n 's/.* \(#[0-9A-F]\{6\}\).*/\1/p' | sort -u
-}
-wait_for_colour() { # WHAT X Y WIDTH HEIGHT COLOUR...: until one of the colours shows there, 10 s
-  local what=$1 x=$2 y=$3 width=$4 height=$5 colour
-  shift 5
-  for _ in $(seq 50); do
-    for colour in "$@"; do
-      colours_at "$x" "$y" "$width" "$height" | grep -qx "$colour" && return 0
-    done
-    sleep 0.2
-  done
-  fail "$what: none of $* at $x,$y ${width}x$height"
-}
 wine "$folder/quorvia.exe" 2>"$work/stderr" &
 program_pid=$!
-window=
-for _ in $(seq 200); do
-  window=$(xdotool search --onlyvisible --name '^TALUVE Quorvia$' 2>/dev/null | head -n1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
+window=$(find_window 'TALUVE Quorvia')
 [ -n "$window" ] || fail "no window titled \"TALUVE Quorvia\" within 20 s"
-eval "$(xdotool getwindowgeometry --shell "$window")"
+read_geometry "$window"
 [ "$WIDTH" = 960 ] && [ "$HEIGHT" = 720 ] || fail "the window is ${WIDTH}x$HEIGHT, not 960x720"
 wait_for_colour "the start button" 340 554 1 1 '#A66A12' # gold
 xdotool mousemove --window "$window" 340 554 click 1
