@@ -7,7 +7,7 @@
 # then under QUORVIA_TOOLS_REQUIRED=1 (tests/require_tools.sh).
 set -u
 if [ "${1:-}" != --tools-checked ]; then
-  exec bash "$(dirname "$0")/../require_tools.sh" xvfb-run xdotool openbox wmctrl -- \
+  exec bash "$(dirname "$0")/../require_tools.sh" xvfb-run xdotool openbox wmctrl xwininfo -- \
     bash "$0" --tools-checked "$@"
 fi
 shift

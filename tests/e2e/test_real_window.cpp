@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -24,11 +25,16 @@ const QColor RED = theme::color(theme::RED, theme::Contrast::Standard);
 const QColor IDLE = theme::color(theme::BADGE_GREY, theme::Contrast::Standard);
 const QColor MUTED = theme::color(theme::ANSWER_MUTED, theme::Contrast::Standard);
 
-// Places in the window's client area, from the fixed layout at 960 x 720.
+// Places in the window's client area, from the fixed layout at 960 x 720: the buttons' middles,
+// where they are clicked, and for their colours a point of each one's fill that its text leaves
+// clear (its left end).
 const QPoint START_TRAINING{480, 554};
 const QPoint ANSWER_A{100, 337};
-const QPoint ANSWER_B{100, 405};
 const QPoint START_NEW_SESSION{480, 590};
+const QPoint START_TRAINING_FILL{340, 554};
+const QPoint ANSWER_A_FILL{86, 337};
+const QPoint ANSWER_B_FILL{86, 405};
+const QPoint START_NEW_SESSION_FILL{340, 590};
 
 QString run(const QString &program, const QStringList &arguments, int *status = nullptr)
 {
@@ -155,57 +161,65 @@ void TestRealWindow::whole_session_with_real_input()
     }
     QCOMPARE(geometry.value(QStringLiteral("WIDTH")), 960);
     QCOMPARE(geometry.value(QStringLiteral("HEIGHT")), 720);
-    m_origin = QPoint(geometry.value(QStringLiteral("X")), geometry.value(QStringLiteral("Y")));
+    // The client area's corner on the screen: xdotool's figure adds the frame's offset to it
+    // once more under a window manager that frames the window.
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), m_window});
+    const QRegularExpression corner(QStringLiteral("Absolute upper-left ([XY]):\\s+(-?\\d+)"));
+    for (auto match = corner.globalMatch(info); match.hasNext();) {
+        const QRegularExpressionMatch found = match.next();
+        (found.captured(1) == u'X' ? m_origin.rx() : m_origin.ry()) = found.captured(2).toInt();
+    }
+    QVERIFY2(info.contains(QStringLiteral("Absolute upper-left Y")), qPrintable(info));
 
     // Welcome: the start button, then the first question.
-    QVERIFY(wait_for_pixel(START_TRAINING, GOLD));
+    QVERIFY(wait_for_pixel(START_TRAINING_FILL, GOLD));
     click(START_TRAINING);
-    QVERIFY(wait_for_pixel(ANSWER_A, IDLE));
+    QVERIFY(wait_for_pixel(ANSWER_A_FILL, IDLE));
 
     // A wrong answer by key: B turns red, the correct A stays grey; the pause ends by itself,
     // not before 1800 ms (the clock starts before the key, so a slow machine only adds to it).
     QElapsedTimer since_key;
     since_key.start();
     key("b");
-    QVERIFY(wait_for_pixel(ANSWER_B, RED));
-    QCOMPARE(pixel(ANSWER_A), MUTED);
-    QVERIFY(wait_for_pixel(ANSWER_B, IDLE, 4000));
+    QVERIFY(wait_for_pixel(ANSWER_B_FILL, RED));
+    QCOMPARE(pixel(ANSWER_A_FILL), MUTED);
+    QVERIFY(wait_for_pixel(ANSWER_B_FILL, IDLE, 4000));
     QVERIFY2(since_key.elapsed() >= 1800, qPrintable(QString::number(since_key.elapsed())));
 
     // A right answer by click: A turns green; any key moves on at once.
     click(ANSWER_A);
-    QVERIFY(wait_for_pixel(ANSWER_A, GREEN));
+    QVERIFY(wait_for_pixel(ANSWER_A_FILL, GREEN));
     key("Shift_L");
-    QVERIFY(wait_for_pixel(ANSWER_A, IDLE, 1000));
+    QVERIFY(wait_for_pixel(ANSWER_A_FILL, IDLE, 1000));
 
     // 23 more answers by key; after the 25th answer's pause the popup opens.
     for (int answer = 3; answer <= 25; ++answer) {
         key("a");
-        QVERIFY(wait_for_pixel(ANSWER_A, GREEN));
+        QVERIFY(wait_for_pixel(ANSWER_A_FILL, GREEN));
         key("space");
         if (answer < 25)
-            QVERIFY(wait_for_pixel(ANSWER_A, IDLE));
+            QVERIFY(wait_for_pixel(ANSWER_A_FILL, IDLE));
     }
     QString popup;
     QTRY_VERIFY_WITH_TIMEOUT(
         !(popup = find_window(QStringLiteral("TALUVE online Academy"))).isEmpty(), 5000);
     key("a"); // ignored while the popup is open
-    QCOMPARE(pixel(ANSWER_A), GREEN);
+    QCOMPARE(pixel(ANSWER_A_FILL), GREEN);
     run(QStringLiteral("wmctrl"), {QStringLiteral("-c"), QStringLiteral("TALUVE online Academy")});
     QTRY_VERIFY_WITH_TIMEOUT(find_window(QStringLiteral("TALUVE online Academy")).isEmpty(), 5000);
-    QVERIFY(wait_for_pixel(ANSWER_A, IDLE));
+    QVERIFY(wait_for_pixel(ANSWER_A_FILL, IDLE));
 
     // The rest of the 30 answers the session needs at level 3 (one was wrong: 31 in all).
     for (int answer = 26; answer <= 31; ++answer) {
         key("1");
-        QVERIFY(wait_for_pixel(ANSWER_A, GREEN));
+        QVERIFY(wait_for_pixel(ANSWER_A_FILL, GREEN));
         key("Return");
         if (answer < 31)
-            QVERIFY(wait_for_pixel(ANSWER_A, IDLE));
+            QVERIFY(wait_for_pixel(ANSWER_A_FILL, IDLE));
     }
-    QVERIFY(wait_for_pixel(START_NEW_SESSION, GOLD));
+    QVERIFY(wait_for_pixel(START_NEW_SESSION_FILL, GOLD));
     click(START_NEW_SESSION);
-    QVERIFY(wait_for_pixel(START_TRAINING, GOLD));
+    QVERIFY(wait_for_pixel(START_TRAINING_FILL, GOLD));
 
     // Closing the window ends the program with success.
     run(QStringLiteral("wmctrl"), {QStringLiteral("-c"), QStringLiteral("TALUVE Quorvia")});
