@@ -15,7 +15,12 @@
 
 namespace {
 
+// German, as each C library names it: Windows' C runtime has no POSIX locale names.
+#ifdef Q_OS_WIN
+const char *const GERMAN = "German_Germany.1252";
+#else
 const char *const GERMAN = "de_DE.UTF-8";
+#endif
 
 // What the results screen shows: every label's text, in the order the screen builds them, and
 // the window as drawn.
@@ -111,8 +116,8 @@ void TestLocale::results_read_the_same_in_german()
     QVERIFY(in_c.texts.contains(success_rate));
 
     if (!std::setlocale(LC_ALL, GERMAN))
-        QSKIP("locale de_DE.UTF-8 is not available: make it with scripts/make-locale.sh DIR "
-              "and run with LOCPATH=DIR");
+        QSKIP("the German locale is not available: on Linux make it with "
+              "scripts/make-locale.sh DIR and run with LOCPATH=DIR");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QCOMPARE(c_decimal_point(), QStringLiteral(","));
     const Shown in_german = play_session(wrong);
