@@ -32,13 +32,16 @@ class Desktop {
   public:
     bool start(QSize screen)
     {
-        // Xvfb picks a free display and writes its number to the descriptor.
+        // Xvfb picks a free display and writes its number to the descriptor. It is kept from
+        // resetting when its last client leaves: while it resets it refuses connections, and
+        // each check below is a client that leaves before the next one comes.
         m_server.setProcessChannelMode(QProcess::SeparateChannels);
         m_server.start(QStringLiteral("Xvfb"),
                        {QStringLiteral("-displayfd"), QStringLiteral("1"),
                         QStringLiteral("-screen"), QStringLiteral("0"),
                         QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
-                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                        QStringLiteral("-noreset")});
         if (!m_server.waitForStarted() ||
             !QTest::qWaitFor([this] { return m_server.canReadLine(); }, 10000)) {
             qWarning("Xvfb did not start");
