@@ -54,9 +54,18 @@ fi
 program=$1 grab=$2 out=$3
 mkdir -p "$out"
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 export XDG_RUNTIME_DIR=$scratch/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The desktop portal starts the document portal, which mounts a file system in the runtime
+# folder and may not have unmounted it yet when its session has ended: that mount is let go
+# before the folder is removed, which would fail on it and so fail the test.
+clean_up() {
+  if mountpoint -q "$XDG_RUNTIME_DIR/doc"; then
+    fusermount3 -u -z "$XDG_RUNTIME_DIR/doc" 2>/dev/null || umount -l "$XDG_RUNTIME_DIR/doc"
+  fi
+  rm -rf "$scratch"
+}
+trap clean_up EXIT
 
 xvfb=(xvfb-run -a -s "-screen 0 1280x1024x24 -noreset")
 in_session() {
